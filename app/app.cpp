@@ -1,0 +1,41 @@
+#include "app/app.h"
+
+#include "app/scene_names.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/quiz/quiz_result_scene.h"
+#include "scenes/quiz/quiz_scene.h"
+#include "scenes/rooms/room_scene.h"
+#include "scenes/share/share_screen.h"
+
+namespace lv {
+
+App::App(Services& services) : context_(services, progressMemory_) {
+    Console& console = services.console;
+    context_.engine.scenes().onDiagnostic = [&console](const std::string& line) {
+        console.print(line);
+    };
+    registerScenes();
+}
+
+void App::registerScenes() {
+    auto& scenes = context_.engine.scenes();
+    AppContext& ctx = context_;
+    scenes.add(scene::kMenu, [&ctx] { return makeMenuScene(ctx); });
+    for (const char* room : scene::kRooms) {
+        scenes.add(room, [&ctx, room] { return makeRoomScene(ctx, room); });
+    }
+    scenes.add(scene::kQuiz, [&ctx] { return makeQuizScene(ctx); });
+    scenes.add(scene::kQuizResult, [&ctx] { return makeQuizResultScene(ctx); });
+    scenes.add(scene::kShareScreen, [&ctx] { return makeShareScreen(ctx); });
+}
+
+void App::start() {
+    Services& s = context_.services;
+    s.system.setStatusBarHidden(true);
+    s.sound.playMusic({.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1,
+                       .fadeInMs = 5000});
+    context_.engine.scenes().goTo(scene::kMenu, Transition::none());
+    s.system.setIdleTimerEnabled(false);
+}
+
+}  // namespace lv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_context.h"
+
+namespace lv {
+
+// The application shell: the scene catalogue and start-up.
+class App {
+public:
+    explicit App(Services& services);
+    // Hides the status bar, starts the music, opens the menu and keeps the screen awake.
+    void start();
+    AppContext& context() { return context_; }
+
+private:
+    void registerScenes();
+    ProgressMemory progressMemory_;
+    AppContext context_;
+};
+
+}  // namespace lv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace lv {
+
+// The Facebook profile of this run; a field is absent until a profile response fills it.
+struct UserData {
+    std::optional<std::string> firstName;
+    std::optional<std::string> lastName;
+    std::optional<std::string> id;
+};
+
+// The one record the app keeps for the whole process, never stored. It carries the quiz run
+// from the quiz scene to the result scene, and the profile.
+struct Session {
+    std::optional<int> quizNumber;
+    std::optional<int> questionNumber;
+    std::map<int, std::string> answerResult;  // question number to the chosen text
+    UserData userData;
+};
+
+}  // namespace lv

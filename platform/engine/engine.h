@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/timeline.h"
+
+namespace lv {
+
+// The engine a backend drives: the clock, the scenes, a layer above all scenes, the colour
+// behind them, and touch dispatch. A backend feeds it time and touches and draws drawList().
+class Engine {
+public:
+    Engine();
+
+    Timeline& timeline() { return timeline_; }
+    SceneManager& scenes() { return scenes_; }
+    // Lies above every scene (the ad banner of the desktop build).
+    GroupNode& overlay() { return *overlay_; }
+
+    Color background() const { return background_; }
+    void setBackground(Color c) { background_ = c; }
+
+    // Touches in canvas points. A touch goes front to back to the elements under it until one
+    // claims it; a button claims at Began and keeps the touch's focus until it ends.
+    void touch(TouchPhase phase, Point at);
+
+    // Every element of the current scene's view and of the overlay, flattened, back to front.
+    std::vector<Node*> drawList() const;
+    static void flatten(const GroupNode& group, std::vector<Node*>& out);
+
+    // Work handed in from other threads (network completions) runs on the event thread when
+    // the backend calls runPosted(). `wake` lets a sleeping backend know there is work.
+    void post(std::function<void()> fn);
+    void runPosted();
+    bool hasPosted();
+    std::function<void()> wake;
+
+    void advanceTo(double t);
+
+private:
+    void settle();
+    bool deliver(Node& node, const TouchEvent& ev);
+
+    Timeline timeline_;
+    SceneManager scenes_;
+    std::shared_ptr<GroupNode> overlay_ = std::make_shared<GroupNode>();
+    Color background_{0, 0, 0, 255};
+    std::weak_ptr<Node> focus_;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace lv

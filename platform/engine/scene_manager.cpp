@@ -1,0 +1,112 @@
+#include "platform/engine/scene_manager.h"
+
+#include <algorithm>
+
+#include "platform/engine/timeline.h"
+
+namespace lv {
+
+SceneManager::SceneManager(Timeline& timeline) : timeline_(timeline) {}
+
+SceneManager::~SceneManager() {
+    for (auto& e : scenes_) e.scene->lifetime_.end();
+}
+
+void SceneManager::add(const std::string& name, Factory factory) {
+    factories_.emplace_back(name, std::move(factory));
+}
+
+bool SceneManager::knows(const std::string& name) const {
+    return std::any_of(factories_.begin(), factories_.end(),
+                       [&](const auto& f) { return f.first == name; });
+}
+
+void SceneManager::goTo(const std::string& name, Transition transition,
+                        const SceneParams& params) {
+    if (name == currentName_ && current()) return;
+    auto factory = std::find_if(factories_.begin(), factories_.end(),
+                                [&](const auto& f) { return f.first == name; });
+    if (factory == factories_.end()) {
+        if (onDiagnostic) onDiagnostic("No scene named \"" + name + "\"");
+        return;
+    }
+    // A target still held from an earlier visit is shown again as it was.
+    auto held = std::find_if(scenes_.begin(), scenes_.end(),
+                             [&](const Entry& e) { return e.name == name; });
+    fadeFrom_ = currentName_;
+    fadeStart_ = timeline_.now();
+    fadeMs_ = transition.fadeMs;
+    currentName_ = name;
+    if (held != scenes_.end()) return;
+
+    auto scene = factory->second();  // the scene's set-up
+    Scene* raw = scene.get();
+    scenes_.push_back(Entry{name, std::move(scene)});
+    raw->create(params);
+    if (onSceneCreated) onSceneCreated(name);
+}
+
+void SceneManager::discard(std::vector<Entry>::iterator it) {
+    if (it->scene) {
+        it->scene->lifetime_.end();
+        bin_.push_back(std::move(it->scene));
+    }
+    if (fadeFrom_ == it->name) fadeFrom_.clear();
+    scenes_.erase(it);
+}
+
+void SceneManager::removeAll() {
+    for (auto it = scenes_.begin(); it != scenes_.end();) {
+        if (it->name == currentName_) {
+            ++it;
+        } else {
+            discard(it);
+            it = scenes_.begin();
+        }
+    }
+}
+
+void SceneManager::removeOne(const std::string& name) {
+    if (name == currentName_) return;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [&](const Entry& e) { return e.name == name; });
+    if (it != scenes_.end()) discard(it);
+}
+
+Scene* SceneManager::current() const {
+    for (const auto& e : scenes_) {
+        if (e.name == currentName_) return e.scene.get();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SceneManager::heldNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : scenes_) {
+        if (e.name != currentName_) names.push_back(e.name);
+    }
+    return names;
+}
+
+bool SceneManager::isHeld(const std::string& name) const {
+    return name != currentName_ &&
+           std::any_of(scenes_.begin(), scenes_.end(), [&](const Entry& e) { return e.name == name; });
+}
+
+bool SceneManager::fading() const {
+    return fadeMs_ > 0 && timeline_.now() < fadeStart_ + fadeMs_;
+}
+
+SceneManager::FadeState SceneManager::fade() const {
+    FadeState state;
+    if (!fading()) return state;
+    state.progress = (timeline_.now() - fadeStart_) / fadeMs_;
+    for (const auto& e : scenes_) {
+        if (e.name == fadeFrom_ && e.name != currentName_) state.from = e.scene.get();
+    }
+    return state;
+}
+
+void SceneManager::emptyBin() { bin_.clear(); }
+
+}  // namespace lv

@@ -1,0 +1,101 @@
+#include "platform/headless/headless_services.h"
+
+#include <fstream>
+
+#include "platform/services/file_names.h"
+
+namespace lv {
+
+using Json = nlohmann::ordered_json;
+
+void RecordedSound::playMusic(const MusicSpec& m) {
+    rec_.event("music", {{"file", m.file},
+                         {"channel", m.channel},
+                         {"volume", Recorder::number(m.volume)},
+                         {"loops", m.loops},
+                         {"fadeIn", Recorder::number(m.fadeInMs)}});
+}
+
+void RecordedSound::play(const std::string& file) { rec_.event("sound", {{"file", file}}); }
+
+void RecordedSystem::openUrl(const std::string& url) { rec_.event("url", {{"url", url}}); }
+
+void RecordedSystem::alert(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons) {
+    rec_.event("alert", {{"title", title}, {"message", message}, {"buttons", buttons}});
+}
+
+void RecordedSystem::setStatusBarHidden(bool hidden) {
+    rec_.event("statusBar", {{"hidden", hidden}});
+}
+
+void RecordedSystem::setIdleTimerEnabled(bool enabled) {
+    rec_.event("idleTimer", {{"enabled", enabled}});
+}
+
+void RecordedAdBanner::start(const std::map<std::string, std::string>&) {
+    rec_.event("banner", {{"action", "start"}});
+}
+
+void RecordedAdBanner::show(double x, double y, double w, double h) {
+    rec_.event("banner", {{"action", "show"},
+                          {"x", Recorder::number(x)},
+                          {"y", Recorder::number(y)},
+                          {"w", Recorder::number(w)},
+                          {"h", Recorder::number(h)}});
+}
+
+void RecordedAdBanner::hide() { rec_.event("banner", {{"action", "hide"}}); }
+
+void ScriptedFacebook::login(const std::string& appId,
+                             const std::vector<std::string>& permissions,
+                             FacebookListener listener) {
+    listener_ = std::move(listener);
+    hasListener_ = true;
+    rec_.event("signin", {{"appId", appId}, {"permissions", permissions}});
+}
+
+void ScriptedFacebook::request(const std::string& path, const std::string& method,
+                               const std::map<std::string, std::string>& fields) {
+    Json f = Json::object();
+    for (const auto& [k, v] : fields) f[k] = v;
+    rec_.event("graph", {{"path", path}, {"method", method.empty() ? "GET" : method}, {"fields", f}});
+}
+
+bool ScriptedFacebook::deliver(const FacebookEvent& ev) {
+    if (!hasListener_) return false;
+    // A copy: the listener may start a new sign-in and so replace itself.
+    FacebookListener listener = listener_;
+    if (listener.owner.alive() && listener.onEvent) listener.onEvent(ev);
+    return true;
+}
+
+void ScriptedDownloader::download(const std::string& url, const std::string& fileName,
+                                  std::function<void(bool)> done) {
+    rec_.event("download", {{"url", url}, {"file", fileName}});
+    pending_.push_back({fileName, std::move(done)});
+}
+
+bool ScriptedDownloader::finishOldest(bool ok) {
+    if (pending_.empty()) return false;
+    Pending p = std::move(pending_.front());
+    pending_.pop_front();
+    if (ok && isPlainFileName(p.fileName)) {
+        // The smallest valid PNG: one transparent pixel.
+        static const unsigned char kPng[] = {
+            0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+            0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+            0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+            0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+            0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+        std::ofstream out(tempDir_ + "/" + p.fileName, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(kPng), sizeof kPng);
+        ok = static_cast<bool>(out);
+    } else {
+        ok = false;
+    }
+    if (p.done) p.done(ok);
+    return true;
+}
+
+}  // namespace lv

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/headless/recorder.h"
+#include "platform/services/ad_banner.h"
+#include "platform/services/console.h"
+#include "platform/services/downloader.h"
+#include "platform/services/facebook.h"
+#include "platform/services/sound.h"
+#include "platform/services/system.h"
+
+namespace lv {
+
+// The null layer: each service records what was asked of it and does nothing else.
+
+class RecordedConsole : public Console {
+public:
+    explicit RecordedConsole(Recorder& rec) : rec_(rec) {}
+    void print(const std::string& line) override { rec_.console(line); }
+
+private:
+    Recorder& rec_;
+};
+
+class RecordedSound : public Sound {
+public:
+    explicit RecordedSound(Recorder& rec) : rec_(rec) {}
+    void playMusic(const MusicSpec& music) override;
+    void play(const std::string& file) override;
+
+private:
+    Recorder& rec_;
+};
+
+struct SystemPaths {
+    std::string platformName;
+    std::string documentsDir;
+    std::string tempDir;
+};
+
+class RecordedSystem : public System {
+public:
+    RecordedSystem(Recorder& rec, SystemPaths paths) : rec_(rec), paths_(std::move(paths)) {}
+    std::string platformName() const override { return paths_.platformName; }
+    std::string documentsDir() const override { return paths_.documentsDir; }
+    std::string tempDir() const override { return paths_.tempDir; }
+    void openUrl(const std::string& url) override;
+    void alert(const std::string& title, const std::string& message,
+               const std::vector<std::string>& buttons) override;
+    void setStatusBarHidden(bool hidden) override;
+    void setIdleTimerEnabled(bool enabled) override;
+
+private:
+    Recorder& rec_;
+    SystemPaths paths_;
+};
+
+class RecordedAdBanner : public AdBanner {
+public:
+    explicit RecordedAdBanner(Recorder& rec) : rec_(rec) {}
+    void start(const std::map<std::string, std::string>& publisherIds) override;
+    void show(double x, double y, double w, double h) override;
+    void hide() override;
+
+private:
+    Recorder& rec_;
+};
+
+// A Facebook client answered by the script: fb-login, fb-cancel, fb-respond.
+class ScriptedFacebook : public FacebookClient {
+public:
+    explicit ScriptedFacebook(Recorder& rec) : rec_(rec) {}
+    void login(const std::string& appId, const std::vector<std::string>& permissions,
+               FacebookListener listener) override;
+    void request(const std::string& path, const std::string& method,
+                 const std::map<std::string, std::string>& fields) override;
+
+    // Delivers to the listener of the latest sign-in; false when there has been none.
+    bool deliver(const FacebookEvent& ev);
+
+private:
+    Recorder& rec_;
+    FacebookListener listener_;
+    bool hasListener_ = false;
+};
+
+// Downloads answered by the script: download-ok writes a small PNG, download-fail writes
+// nothing. The oldest pending download is answered first.
+class ScriptedDownloader : public Downloader {
+public:
+    ScriptedDownloader(Recorder& rec, std::string tempDir)
+        : rec_(rec), tempDir_(std::move(tempDir)) {}
+    void download(const std::string& url, const std::string& fileName,
+                  std::function<void(bool ok)> done) override;
+    // False when nothing is pending.
+    bool finishOldest(bool ok);
+
+private:
+    struct Pending {
+        std::string fileName;
+        std::function<void(bool)> done;
+    };
+    Recorder& rec_;
+    std::string tempDir_;
+    std::deque<Pending> pending_;
+};
+
+}  // namespace lv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lv {
+
+// The command line shared by the windowed app and the script driver.
+struct Options {
+    std::optional<std::string> script;  // "-": standard input
+    std::optional<std::string> platform;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> tempDir;
+    std::string assets;
+    std::optional<std::string> settings;
+    std::optional<std::string> windowSize;  // "WxH", windowed only
+
+    // On a bad command line, `error` says why.
+    static std::optional<Options> parse(const std::vector<std::string>& args,
+                                        const std::string& defaultAssets, std::string& error);
+    static const char* usage();
+};
+
+// The platform name this build reports when --platform does not say otherwise.
+std::string nativePlatformName();
+// Where the user's data lives when --data-dir does not say: the per-user preference folder.
+std::string defaultDocumentsDir();
+std::string defaultTempDir();
+// Creates the directory and its parents; false when that fails.
+bool ensureDirectory(const std::string& dir);
+
+}  // namespace lv

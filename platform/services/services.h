@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/ad_banner.h"
+#include "platform/services/console.h"
+#include "platform/services/downloader.h"
+#include "platform/services/facebook.h"
+#include "platform/services/random.h"
+#include "platform/services/settings.h"
+#include "platform/services/sound.h"
+#include "platform/services/system.h"
+#include "platform/services/text_metrics.h"
+
+namespace lv {
+
+class Engine;
+
+// Everything the product may ask of the platform, handed to the app by the backend.
+struct Services {
+    Engine& engine;
+    Sound& sound;
+    System& system;
+    Console& console;
+    FacebookClient& facebook;
+    Downloader& downloader;
+    AdBanner& ads;
+    Random& random;
+    TextMetrics& text;
+    Settings settings;
+    std::string assetsRoot;
+
+    // The file behind an asset path ("Living Hall/sofa.png").
+    std::string asset(const std::string& path) const { return assetsRoot + "/" + path; }
+};
+
+}  // namespace lv

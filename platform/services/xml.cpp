@@ -1,0 +1,81 @@
+#include "platform/services/xml.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "platform/services/console.h"
+
+namespace lv {
+
+const XmlElement* XmlElement::child(std::size_t n) const {
+    if (n < 1 || n > children.size()) return nullptr;
+    return &children[n - 1];
+}
+
+std::string XmlElement::childText(std::size_t n) const {
+    const XmlElement* c = child(n);
+    return c && c->text ? *c->text : std::string();
+}
+
+namespace {
+
+XmlElement convert(const pugi::xml_node& node) {
+    XmlElement e;
+    e.name = node.name();
+    for (const auto& attr : node.attributes()) e.attributes[attr.name()] = attr.value();
+    for (const auto& child : node.children()) {
+        switch (child.type()) {
+            case pugi::node_element:
+                e.children.push_back(convert(child));
+                break;
+            case pugi::node_pcdata:
+            case pugi::node_cdata:
+                e.text = e.text.value_or("") + child.value();
+                break;
+            default:
+                break;
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+std::optional<XmlElement> parseXml(const std::string& text, Console* console,
+                                   const std::string& what) {
+    pugi::xml_document doc;
+    // The default parse drops runs of character data that are only white space and keeps
+    // every other run as written, which is the reading the word lists and quiz sets rely on.
+    const unsigned flags = pugi::parse_default & ~pugi::parse_wconv_attribute;
+    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags);
+    if (!result) {
+        if (console) {
+            console->print(what + ": malformed XML at offset " + std::to_string(result.offset) +
+                           ": " + result.description());
+        }
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root) {
+        if (console) console->print(what + ": no root element");
+        return std::nullopt;
+    }
+    return convert(root);
+}
+
+std::optional<XmlElement> loadXml(const std::string& path, Console* console) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (console) console->print(path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return parseXml(buffer.str(), console, path);
+}
+
+}  // namespace lv
