@@ -10,6 +10,8 @@ int runWindowed(const Options&, const AppStarter&) {
     return 1;
 }
 
-ScriptBackend makeScriptBackend(const Options&) { return {}; }
+ScriptBackend makeScriptBackend(const Options&) {
+    return {};
+}
 
 }  // namespace lv
