@@ -272,7 +272,7 @@ void kitchen(cairo_t* cr) {
     fillOutlined(cr, palette::tomato, 2.5);
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 112 + i * 20, 92);
-        cairo_curve_to(cr, 104 + i * 20, 80, 120 + i * 20, 72, 112 + i * 20, 60);
+        cairo_curve_to(cr, 106 + i * 20, 86, 118 + i * 20, 80, 112 + i * 20, 72);
         setColor(cr, palette::white, 0.9);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);

@@ -131,7 +131,7 @@ void drawPanel(cairo_t* cr, double w, double h) {
     fillOutlined(cr, palette::cream);
     roundedRect(cr, 12, 12, w - 24, h - 24, 22);
     fillOutlined(cr, body, 3.0);
-    roundedRect(cr, 24, 24, w - 48, (h - 48) * 0.45, 16);
+    roundedRect(cr, 26, 22, w - 52, 26, 13);
     fillOnly(cr, lighter(body, 0.1));
     Dice dice(5);
     for (int i = 0; i < 14; ++i) {
