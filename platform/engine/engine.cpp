@@ -69,6 +69,8 @@ void Engine::touch(TouchPhase phase, Point at) {
         Node& node = **it;
         if (!node.parent() || node.alpha <= 0 || !node.contains(at)) continue;
         if (node.kind != NodeKind::Button && !node.onTouch) continue;
+        // A button follows only a touch that began on it; it holds the focus of that touch.
+        if (node.kind == NodeKind::Button && phase != TouchPhase::Began) continue;
         if (deliver(node, ev)) break;
     }
     settle();
