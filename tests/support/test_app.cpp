@@ -88,7 +88,8 @@ bool matches(const Json& e, const std::string& selector) {
 
 std::vector<Json> TestApp::findAll(const std::string& selector) {
     std::vector<Json> out;
-    for (const auto& e : dump()["elements"]) {
+    const Json all = dump();  // held here: a loop over a part of a temporary would dangle
+    for (const auto& e : all["elements"]) {
         if (matches(e, selector)) out.push_back(e);
     }
     return out;
