@@ -6,9 +6,9 @@ namespace lv {
 
 std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize size,
                                            std::string& error) {
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -22,6 +22,9 @@ std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize 
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    // Shown only now: making the renderer may replace the native window (to give it a GL
+    // context), and a click on the first one would be lost.
+    SDL_ShowWindow(window);
     std::unique_ptr<AppWindow> app(new AppWindow(window, renderer));
     app->refresh();
     return app;
