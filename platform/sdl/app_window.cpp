@@ -13,6 +13,9 @@ std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize 
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // Pictures are stretched by a different factor on each axis; smooth them rather than
+    // doubling every other pixel.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Frames are paced by the app at 30 per second; waiting for the display's refresh as well
     // would only add latency.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

@@ -173,9 +173,12 @@ void FrameRenderer::drawSprite(const SpriteNode& sprite, double layerAlpha) {
     // cell is cut in points and handed to the texture as a fraction of the sheet.
     const double left = sheet.frameLeft(sprite.frame);
     const double top = sheet.frameTop(sprite.frame);
-    const UvRect uv{left / sheet.sheetWidth, top / sheet.sheetHeight,
-                    (left + sheet.frameWidth) / sheet.sheetWidth,
-                    (top + sheet.frameHeight) / sheet.sheetHeight};
+    // Half a pixel in from the cell's edges, so that smoothing never pulls in the neighbour.
+    const double insetU = 0.5 / picture->pixelWidth;
+    const double insetV = 0.5 / picture->pixelHeight;
+    const UvRect uv{left / sheet.sheetWidth + insetU, top / sheet.sheetHeight + insetV,
+                    (left + sheet.frameWidth) / sheet.sheetWidth - insetU,
+                    (top + sheet.frameHeight) / sheet.sheetHeight - insetV};
     const SDL_Color color{sprite.tint.r, sprite.tint.g, sprite.tint.b,
                           toByte(sprite.alpha * channel(sprite.tint.a) * layerAlpha)};
     if (color.a == 0) return;
