@@ -38,11 +38,13 @@ using PlainDraw = std::function<void(const Ctx&)>;
 struct ObjectArt {
     std::string id;
     std::string english, malay, chinese;
-    ObjectDraw draw;                 // in canvas coordinates
-    std::optional<Still> still;      // laid over the big picture; absent means baked into it
-    std::optional<Sheet> sheet;      // the tap's sprite sheet
-    PlainDraw icon;                  // optional: what the button and quiz show instead of draw(1)
-    bool bakedIntoBigPicture = true; // false for objects that live in their own pictures
+    ObjectDraw draw;                  // in canvas coordinates
+    std::optional<Still> still;       // laid over the big picture; absent means baked into it
+    std::optional<Sheet> sheet;       // the tap's sprite sheet
+    PlainDraw icon;                   // optional: what the button and quiz show instead of draw(1)
+    bool bakedIntoBigPicture = true;  // false for objects that live in their own pictures
+    PlainDraw stillDraw;              // optional: a still that differs from frame 1 (the stove,
+                                      // whose sprite only adds flames over its still)
 };
 
 struct Pattern {
@@ -56,7 +58,7 @@ struct Overlay {
     std::string file;
     Rect rect;  // its centre is written into the word list
     PlainDraw draw;
-    int item;   // word list item that carries it (1-based)
+    int item;  // word list item that carries it (1-based)
 };
 
 struct RoomArt {

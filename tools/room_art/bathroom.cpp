@@ -167,7 +167,8 @@ void toilet(const Ctx& c, int k) {
     }
 }
 
-// ---- pail: fills with water, a splash -------------------------------------------------------------
+// ---- pail: fills with water, a splash
+// -------------------------------------------------------------
 
 void pail(const Ctx& c, int k) {
     const double t = phase(k, 18);
@@ -206,7 +207,8 @@ void pail(const Ctx& c, int k) {
     }
 }
 
-// ---- sink: the tap runs, water swirls -------------------------------------------------------------
+// ---- sink: the tap runs, water swirls
+// -------------------------------------------------------------
 
 void sink(const Ctx& c, int k) {
     const bool running = k > 1 && k < 18;
@@ -256,7 +258,8 @@ void sink(const Ctx& c, int k) {
     }
 }
 
-// ---- towel: sways and flaps on its rail -------------------------------------------------------------
+// ---- towel: sways and flaps on its rail
+// -------------------------------------------------------------
 
 void towel(const Ctx& c, int k) {
     const double t = phase(k, 25);
@@ -291,28 +294,71 @@ RoomArt make_bathroom() {
     RoomArt r;
     r.name = "Bathroom";
     r.background = background;
-    ObjectArt pailArt{"pail", "Pail", "Baldi", "水桶", pail,
+    ObjectArt pailArt{"pail",
+                      "Pail",
+                      "Baldi",
+                      "水桶",
+                      pail,
                       Still{"normalPail.png", {454, 587, 128.5, 137}},
-                      Sheet{"pailAnimation.png", 128.5, 136.5, 18, 643, 547.5, {456, 582}}, {},
-                      false};
-    ObjectArt shampooArt{"shampoo", "Shampoo", "Syampu", "洗发水", shampoo,
+                      Sheet{"pailAnimation.png", 128.5, 136.5, 18, 643, 547.5, {456, 582}},
+                      {},
+                      false,
+                      {}};
+    ObjectArt shampooArt{"shampoo",
+                         "Shampoo",
+                         "Syampu",
+                         "洗发水",
+                         shampoo,
                          Still{"normalShampoo.png", {40, 238, 67, 126}},
-                         Sheet{"shampoo_animated.png", 67, 126, 16, 335, 504, {40, 238}}, {},
-                         false};
-    ObjectArt sinkArt{"sink", "Sink", "Sinki", "洗手盆", sink, std::nullopt,
-                      Sheet{"sink-animated.png", 136, 140, 19, 680, 560, {393, 287}}, {}, true};
-    ObjectArt toiletArt{"toilet", "Toilet", "Tandas", "马桶", toilet,
+                         Sheet{"shampoo_animated.png", 67, 126, 16, 335, 504, {40, 238}},
+                         {},
+                         false,
+                         {}};
+    ObjectArt sinkArt{"sink",
+                      "Sink",
+                      "Sinki",
+                      "洗手盆",
+                      sink,
+                      std::nullopt,
+                      Sheet{"sink-animated.png", 136, 140, 19, 680, 560, {393, 287}},
+                      [](const Ctx& c) {
+                          // the basin and tap, without the tall pedestal
+                          cairo_rectangle(c.cr, 300, 200, 200, 160);
+                          cairo_clip(c.cr);
+                          sink(c, 1);
+                      },
+                      true,
+                      {}};
+    ObjectArt toiletArt{"toilet",
+                        "Toilet",
+                        "Tandas",
+                        "马桶",
+                        toilet,
                         Still{"normalToilet.png", {118, 558, 229, 275}},
                         Sheet{"toilet_animated.png", 229, 275, 9, 1145, 550, {115.5, 549.5}},
-                        {}, false};
-    ObjectArt paperArt{"toilet_paper", "Toilet Paper", "Kertas Tandas", "卫生纸", toilet_paper,
+                        {},
+                        false,
+                        {}};
+    ObjectArt paperArt{"toilet_paper",
+                       "Toilet Paper",
+                       "Kertas Tandas",
+                       "卫生纸",
+                       toilet_paper,
                        Still{"normalToiletPaper.png", {106.5, 391, 199, 230}},
                        Sheet{"toiletpaper_animated.png", 199, 230, 23, 995, 1150, {134, 428}},
-                       {}, false};
-    ObjectArt towelArt{"towel", "Towel", "Tuala", "毛巾", towel,
+                       {},
+                       false,
+                       {}};
+    ObjectArt towelArt{"towel",
+                       "Towel",
+                       "Tuala",
+                       "毛巾",
+                       towel,
                        Still{"normalTowel.png", {358, 126, 233, 255}},
-                       Sheet{"towel_animated.png", 223, 255, 25, 1115, 1275, {387, 103}}, {},
-                       false};
+                       Sheet{"towel_animated.png", 223, 255, 25, 1115, 1275, {387, 103}},
+                       {},
+                       false,
+                       {}};
     r.objects = {pailArt, shampooArt, sinkArt, toiletArt, paperArt, towelArt};
     return r;
 }

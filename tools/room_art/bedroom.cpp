@@ -77,7 +77,9 @@ void bed_shape(const Ctx& c, bool silhouette) {
     if (!silhouette) segment(c, {170, 708}, {466, 708}, lighter(pal::wood, 0.2), 5);
 }
 
-void bed(const Ctx& c, int) { bed_shape(c, false); }
+void bed(const Ctx& c, int) {
+    bed_shape(c, false);
+}
 
 void bed_overlay(const Ctx& c) {
     // A slightly grown silhouette so the glow rims the bed.
@@ -140,7 +142,11 @@ void blanket_pattern(const Ctx& c, int number) {
 void feather(const Ctx& c, double x, double y, double tilt) {
     save(c);
     rotate_about(c, x, y, tilt);
-    blob(c, {{x, y - 16}, {x + 8, y - 4}, {x + 4, y + 12}, {x, y + 16}, {x - 5, y + 10},
+    blob(c, {{x, y - 16},
+             {x + 8, y - 4},
+             {x + 4, y + 12},
+             {x, y + 16},
+             {x - 5, y + 10},
              {x - 8, y - 4}});
     fill_outlined(c, pal::white);
     segment(c, {x, y - 12}, {x, y + 20}, pal::outline, 2);
@@ -152,7 +158,13 @@ void pillow(const Ctx& c, int k) {
     const double puff = bump(t);
     save(c);
     scale_about(c, 392, 452, 1 + 0.07 * puff, 1 + 0.14 * puff);
-    blob(c, {{318, 396}, {392, 404}, {466, 394}, {460, 424}, {468, 456}, {392, 448}, {318, 458},
+    blob(c, {{318, 396},
+             {392, 404},
+             {466, 394},
+             {460, 424},
+             {468, 456},
+             {392, 448},
+             {318, 458},
              {326, 426}});
     fill_outlined(c, pal::cream);
     shine(c, 350, 414, 18, 6);
@@ -245,7 +257,8 @@ void fan(const Ctx& c, int k) {
     disc(c, cx, cy + 36, 4, 4, pal::sunflower);
 }
 
-// ---- bedside table: the drawer slides out, holds, slides back ------------------------------------
+// ---- bedside table: the drawer slides out, holds, slides back
+// ------------------------------------
 
 void table(const Ctx& c, int k) {
     static const double out[5] = {0, 0.5, 1, 0.5, 0};
@@ -282,32 +295,71 @@ RoomArt make_bedroom() {
     RoomArt r;
     r.name = "Bedroom";
     r.background = background;
-    ObjectArt bedArt{"bed", "Bed", "Katil", "床", bed, std::nullopt, std::nullopt,
+    ObjectArt bedArt{"bed",
+                     "Bed",
+                     "Katil",
+                     "床",
+                     bed,
+                     std::nullopt,
+                     std::nullopt,
                      [](const Ctx& c) {
                          bed_shape(c, false);
                          pillow(c, 1);
                          bolster(c, 1);
                          blanket_pattern(c, 2);
                      },
-                     true};
-    ObjectArt blanketArt{"blanket", "Blanket", "Selimut", "被子", [](const Ctx&, int) {},
-                         std::nullopt, std::nullopt,
-                         [](const Ctx& c) { blanket_pattern(c, 2); }, false};
-    ObjectArt bolsterArt{"bolster", "Bolster", "Bantal Peluk", "抱枕", bolster,
+                     true,
+                     {}};
+    ObjectArt blanketArt{"blanket",
+                         "Blanket",
+                         "Selimut",
+                         "被子",
+                         [](const Ctx&, int) {},
+                         std::nullopt,
+                         std::nullopt,
+                         [](const Ctx& c) { blanket_pattern(c, 2); },
+                         false,
+                         {}};
+    ObjectArt bolsterArt{"bolster",
+                         "Bolster",
+                         "Bantal Peluk",
+                         "抱枕",
+                         bolster,
                          Still{"normalBolster.png", {369, 509, 124, 165}},
                          Sheet{"bolster_animated.png", 124, 165, 15, 620, 495, {366.5, 503}},
-                         {}, false};
-    ObjectArt fanArt{"fan", "Fan", "Kipas", "风扇", fan,
+                         {},
+                         false,
+                         {}};
+    ObjectArt fanArt{"fan",
+                     "Fan",
+                     "Kipas",
+                     "风扇",
+                     fan,
                      Still{"normalFan.png", {327, 124.5, 285, 255.5}},
-                     Sheet{"fan_animated.png", 285, 255.5, 4, 1140, 255.5, {321, 121}, 4}, {},
-                     false};
-    ObjectArt pillowArt{"pillow", "Pillow", "Bantal", "枕头", pillow,
+                     Sheet{"fan_animated.png", 285, 255.5, 4, 1140, 255.5, {321, 121}, 4},
+                     {},
+                     false,
+                     {}};
+    ObjectArt pillowArt{"pillow",
+                        "Pillow",
+                        "Bantal",
+                        "枕头",
+                        pillow,
                         Still{"normalPillow.png", {390, 416, 185.5, 178}},
                         Sheet{"pillow_animated.png", 185.5, 178, 8, 927.5, 356, {394, 390}},
-                        {}, false};
-    ObjectArt tableArt{"table", "Table", "Meja", "桌子", table, std::nullopt,
-                       Sheet{"table_animated.png", 238, 251, 5, 1190, 251, {123.5, 414}}, {},
-                       true};
+                        {},
+                        false,
+                        {}};
+    ObjectArt tableArt{"table",
+                       "Table",
+                       "Meja",
+                       "桌子",
+                       table,
+                       std::nullopt,
+                       Sheet{"table_animated.png", 238, 251, 5, 1190, 251, {123.5, 414}},
+                       {},
+                       true,
+                       {}};
     r.objects = {bedArt, blanketArt, bolsterArt, fanArt, pillowArt, tableArt};
     r.pattern = Pattern{"blanket_pattern", 3, {290, 586, 322, 310}, blanket_pattern};
     r.overlay = Overlay{"overlay_bed.png", {318, 540, 390.5, 464}, bed_overlay, 1};

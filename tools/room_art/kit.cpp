@@ -7,17 +7,20 @@
 namespace room_art {
 
 Color lighter(Color c, double amount) {
-    return Color{c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount,
-                 c.a};
+    return Color{c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
 }
 
 Color darker(Color c, double amount) {
     return Color{c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a};
 }
 
-Color with_alpha(Color c, double a) { return Color{c.r, c.g, c.b, a}; }
+Color with_alpha(Color c, double a) {
+    return Color{c.r, c.g, c.b, a};
+}
 
-void set(const Ctx& c, Color col) { cairo_set_source_rgba(c.cr, col.r, col.g, col.b, col.a); }
+void set(const Ctx& c, Color col) {
+    cairo_set_source_rgba(c.cr, col.r, col.g, col.b, col.a);
+}
 
 void rrect(const Ctx& c, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -95,7 +98,9 @@ void stroke_line(const Ctx& c, Color col, double width) {
     cairo_stroke(c.cr);
 }
 
-void outline_only(const Ctx& c) { stroke_line(c, pal::outline, c.line); }
+void outline_only(const Ctx& c) {
+    stroke_line(c, pal::outline, c.line);
+}
 
 void box(const Ctx& c, double x, double y, double w, double h, double r, Color fill) {
     rrect(c, x, y, w, h, r);
@@ -123,23 +128,37 @@ void shine(const Ctx& c, double cx, double cy, double rx, double ry) {
     fill_only(c, hex(0xffffff, 0.55));
 }
 
-double phase(int k, int count) { return count <= 1 ? 0.0 : double(k - 1) / double(count - 1); }
-double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
+double phase(int k, int count) {
+    return count <= 1 ? 0.0 : double(k - 1) / double(count - 1);
+}
+double clamp01(double t) {
+    return std::clamp(t, 0.0, 1.0);
+}
 double ease(double t) {
     t = clamp01(t);
     return t * t * (3 - 2 * t);
 }
-double bump(double t) { return std::sin(M_PI * clamp01(t)); }
-double ramp(double t, double from, double to) { return ease((t - from) / (to - from)); }
+double bump(double t) {
+    return std::sin(M_PI * clamp01(t));
+}
+double ramp(double t, double from, double to) {
+    return ease((t - from) / (to - from));
+}
 
 double Dice::next() {
     state = state * 1664525u + 1013904223u;
     return double(state >> 8) / double(1u << 24);
 }
 
-void save(const Ctx& c) { cairo_save(c.cr); }
-void restore(const Ctx& c) { cairo_restore(c.cr); }
-void translate(const Ctx& c, double x, double y) { cairo_translate(c.cr, x, y); }
+void save(const Ctx& c) {
+    cairo_save(c.cr);
+}
+void restore(const Ctx& c) {
+    cairo_restore(c.cr);
+}
+void translate(const Ctx& c, double x, double y) {
+    cairo_translate(c.cr, x, y);
+}
 void rotate_about(const Ctx& c, double cx, double cy, double radians) {
     cairo_translate(c.cr, cx, cy);
     cairo_rotate(c.cr, radians);

@@ -79,9 +79,9 @@ void rod(const Ctx& c, Pt a, Pt b, double width, Color fill);
 void shine(const Ctx& c, double cx, double cy, double rx, double ry);
 
 // Animation helpers: k counts frames from 1.
-double phase(int k, int count);          // 0 at frame 1, 1 at the last frame
-double ease(double t);                   // smooth start and stop
-double bump(double t);                   // 0 -> 1 -> 0 over t in 0..1
+double phase(int k, int count);  // 0 at frame 1, 1 at the last frame
+double ease(double t);           // smooth start and stop
+double bump(double t);           // 0 -> 1 -> 0 over t in 0..1
 double clamp01(double t);
 double ramp(double t, double from, double to);  // 0 before from, 1 after to, eased between
 

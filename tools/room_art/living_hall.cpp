@@ -69,7 +69,8 @@ void cushion(const Ctx& c, double x, double y, double w, double h, double lift, 
 void sofa(const Ctx& c, int k) {
     // lift and squash of the left and right cushions for frames 1..5
     static const double lift[5][2] = {{0, 0}, {24, 8}, {6, 20}, {12, 4}, {0, 0}};
-    static const double squash[5][2] = {{0, 0}, {-0.06, 0.05}, {0.07, -0.05}, {-0.02, 0.03}, {0, 0}};
+    static const double squash[5][2] = {
+        {0, 0}, {-0.06, 0.05}, {0.07, -0.05}, {-0.02, 0.03}, {0, 0}};
     const int f = std::clamp(k, 1, 5) - 1;
     box(c, 38, 655, 16, 36, 5, pal::wood);
     box(c, 312, 655, 16, 36, 5, pal::wood);
@@ -84,8 +85,7 @@ void sofa(const Ctx& c, int k) {
         translate(c, 0, -lift[f][side]);
         disc(c, x + 60, 505, 4, 4, darker(kSofa, 0.25));
         restore(c);
-        cushion(c, x, 556, 120, 46, lift[f][side] * 0.5, squash[f][side],
-                lighter(kSofa, 0.22));
+        cushion(c, x, 556, 120, 46, lift[f][side] * 0.5, squash[f][side], lighter(kSofa, 0.22));
     }
     for (double ax : {12.0, 297.0}) {
         box(c, ax, 478, 56, 178, 26, kSofa);
@@ -257,8 +257,15 @@ void telephone(const Ctx& c, int k) {
     save(c);
     rotate_about(c, 70, 345, tilt);
     translate(c, 0, -jump);
-    blob(c, {{24, 350}, {28, 330}, {48, 334}, {92, 334}, {112, 330}, {116, 350}, {94, 350},
-             {70, 342}, {46, 350}});
+    blob(c, {{24, 350},
+             {28, 330},
+             {48, 334},
+             {92, 334},
+             {112, 330},
+             {116, 350},
+             {94, 350},
+             {70, 342},
+             {46, 350}});
     fill_outlined(c, lighter(pal::tomato, 0.15));
     shine(c, 50, 336, 10, 2.5);
     restore(c);
@@ -342,28 +349,66 @@ RoomArt make_living_hall() {
     RoomArt r;
     r.name = "Living Hall";
     r.background = background;
-    ObjectArt sofaArt{"sofa", "Sofa", "Sofa", "沙发", sofa,
+    ObjectArt sofaArt{"sofa",
+                      "Sofa",
+                      "Sofa",
+                      "沙发",
+                      sofa,
                       Still{"normalSofa.png", {202, 480, 483, 551.5}},
                       Sheet{"sofa_animated.png", 460, 525.238, 5, 2300, 538.095, {204, 464}},
-                      {}, false};
-    ObjectArt cabinetArt{"cabinet", "Cabinet", "Kabinet", "柜子", cabinet, std::nullopt,
+                      {},
+                      false,
+                      {}};
+    ObjectArt cabinetArt{"cabinet",
+                         "Cabinet",
+                         "Kabinet",
+                         "柜子",
+                         cabinet,
+                         std::nullopt,
                          Sheet{"cabinet_animated.png", 150, 243, 5, 750, 243, {440.5, 307.5}},
-                         {}, true};
-    ObjectArt curtainArt{"curtain", "Curtain", "Langsir", "窗帘", curtain,
+                         {},
+                         true,
+                         {}};
+    ObjectArt curtainArt{"curtain",
+                         "Curtain",
+                         "Langsir",
+                         "窗帘",
+                         curtain,
                          Still{"normalCurtain.png", {256, 147, 418, 279}},
                          Sheet{"curtain_animated.png", 418, 279, 9, 2090, 558, {250.5, 144.5}},
-                         {}, false};
-    ObjectArt lampArt{"lamp", "Lamp", "Lampu", "台灯", lamp,
+                         {},
+                         false,
+                         {}};
+    ObjectArt lampArt{"lamp",
+                      "Lamp",
+                      "Lampu",
+                      "台灯",
+                      lamp,
                       Still{"normalLamp.png", {460, 156, 172.5, 193}},
                       Sheet{"lamp_animated.png", 172.5, 193, 5, 862.5, 193, {463, 155}},
-                      {}, false};
-    ObjectArt phoneArt{"telephone", "Telephone", "Telefon", "电话", telephone,
+                      {},
+                      false,
+                      {}};
+    ObjectArt phoneArt{"telephone",
+                       "Telephone",
+                       "Telefon",
+                       "电话",
+                       telephone,
                        Still{"normalTelephone.png", {62, 354, 115, 124}},
                        Sheet{"telephone_animated.png", 115, 124, 12, 575, 372, {76, 344}},
-                       {}, false};
-    ObjectArt tvArt{"television", "Television", "Televisyen", "电视", television, std::nullopt,
+                       {},
+                       false,
+                       {}};
+    ObjectArt tvArt{"television",
+                    "Television",
+                    "Televisyen",
+                    "电视",
+                    television,
+                    std::nullopt,
                     Sheet{"television_animated.png", 142, 178, 15, 710, 534, {427.5, 467}},
-                    {}, true};
+                    {},
+                    true,
+                    {}};
     r.objects = {sofaArt, cabinetArt, curtainArt, lampArt, phoneArt, tvArt};
     return r;
 }

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
         const int frame = std::stoi(args[2]);
         std::filesystem::create_directories(args[3]);
         for (const RoomArt& room : all_rooms()) {
-            const auto out = std::filesystem::path(args[3]) /
-                             (room.name + "_" + std::to_string(frame) + ".png");
+            const auto out =
+                std::filesystem::path(args[3]) / (room.name + "_" + std::to_string(frame) + ".png");
             if (!write_preview(room, args[1], frame, out)) return 1;
         }
         return 0;

@@ -57,7 +57,10 @@ struct Page {
     cairo_t* cr;
 };
 
-Surface compose(const RoomArt& room, const fs::path& dir, int frame, int onlyObject) {
+// With isolate, only the big picture, the object's own still and its sprite are drawn: the
+// alignment check then ignores sprites lying in front of their neighbours' stills by design.
+Surface compose(const RoomArt& room, const fs::path& dir, int frame, int onlyObject,
+                bool isolate = false) {
     Surface page(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 768));
     cairo_t* cr = cairo_create(page.get());
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -68,12 +71,13 @@ Surface compose(const RoomArt& room, const fs::path& dir, int frame, int onlyObj
         const ObjectArt& o = room.objects[i];
         const bool animating = frame > 0 && o.sheet && (onlyObject < 0 || onlyObject == int(i));
         const bool hides = animating && (o.id != "lamp" && o.id != "stove");
+        if (isolate && int(i) != onlyObject) continue;
         if (o.still && !hides) {
             Surface pic = load(dir / o.still->file);
             place(cr, pic.get(), o.still->rect);
         }
     }
-    if (room.pattern) {
+    if (room.pattern && !isolate) {
         Surface pic = load(dir / (room.pattern->prefix + "2.png"));
         place(cr, pic.get(), room.pattern->rect);
     }
@@ -100,8 +104,8 @@ int difference(cairo_surface_t* a, cairo_surface_t* b) {
         for (int x = 0; x < int(kVisibleRight) - 1; ++x) {
             int worst = 0;
             for (int ch = 0; ch < 4; ++ch)
-                worst = std::max(worst, std::abs(pa[y * stride + x * 4 + ch] -
-                                                 pb[y * stride + x * 4 + ch]));
+                worst = std::max(
+                    worst, std::abs(pa[y * stride + x * 4 + ch] - pb[y * stride + x * 4 + ch]));
             if (worst > 80) ++count;
         }
     return count;
@@ -116,8 +120,7 @@ int expect_size(const fs::path& file, int w, int h) {
     const int gw = cairo_image_surface_get_width(s.get());
     const int gh = cairo_image_surface_get_height(s.get());
     if (gw != w || gh != h) {
-        std::cerr << file << ": " << gw << " x " << gh << ", expected " << w << " x " << h
-                  << "\n";
+        std::cerr << file << ": " << gw << " x " << gh << ", expected " << w << " x " << h << "\n";
         return 1;
     }
     return 0;
@@ -136,11 +139,11 @@ int check_room(const RoomArt& room, const fs::path& assets) {
                    expect_size(dir / "big_picture@2x.png", 1024, 1536);
     for (const ObjectArt& o : room.objects) {
         if (o.still)
-            problems += expect_size(dir / o.still->file, pixels(o.still->rect.w),
-                                    pixels(o.still->rect.h));
+            problems +=
+                expect_size(dir / o.still->file, pixels(o.still->rect.w), pixels(o.still->rect.h));
         if (o.sheet)
-            problems += expect_size(dir / o.sheet->file, pixels(o.sheet->sheetW),
-                                    pixels(o.sheet->sheetH));
+            problems +=
+                expect_size(dir / o.sheet->file, pixels(o.sheet->sheetW), pixels(o.sheet->sheetH));
         problems += expect_size(dir / ("icon_" + o.id + ".png"), 128, 128);
         problems += expect_size(dir / ("icon_" + o.id + "@2x.png"), 256, 256);
         problems += expect_size(assets / "quiz" / ("pic_" + o.id + ".png"), 200, 200);
@@ -154,17 +157,18 @@ int check_room(const RoomArt& room, const fs::path& assets) {
         problems += expect_size(dir / room.overlay->file, pixels(room.overlay->rect.w),
                                 pixels(room.overlay->rect.h));
     if (!fs::exists(dir / "data.xml")) {
-        std::cerr << "missing " << dir / "data.xml" << "\n";
+        std::cerr << "missing " << dir / "data.xml"
+                  << "\n";
         ++problems;
     }
     // The first frame of every sprite must leave the page as it was before the tap.
-    Surface before = compose(room, dir, 0, -1);
     for (std::size_t i = 0; i < room.objects.size(); ++i) {
         if (!room.objects[i].sheet) continue;
-        Surface after = compose(room, dir, 1, int(i));
+        Surface before = compose(room, dir, 0, int(i), true);
+        Surface after = compose(room, dir, 1, int(i), true);
         const int diff = difference(before.get(), after.get());
-        std::cout << room.name << " / " << room.objects[i].id << ": first frame changes "
-                  << diff << " pixels\n";
+        std::cout << room.name << " / " << room.objects[i].id << ": first frame changes " << diff
+                  << " pixels\n";
         if (diff > 30) ++problems;
     }
     return problems;

@@ -203,7 +203,9 @@ bool write_word_list(const RoomArt& room, const fs::path& dir) {
 
 }  // namespace
 
-int pixels(double canvasSize) { return int(std::floor(canvasSize + 0.5)); }
+int pixels(double canvasSize) {
+    return int(std::floor(canvasSize + 0.5));
+}
 
 bool render_room(const RoomArt& room, const fs::path& assets) {
     const fs::path dir = assets / room.name;
@@ -214,20 +216,23 @@ bool render_room(const RoomArt& room, const fs::path& assets) {
     for (std::size_t i = 0; i < room.objects.size(); ++i) {
         const ObjectArt& o = room.objects[i];
         if (o.still) {
-            ok = render_rect(o.still->rect, [&](const Ctx& c) { o.draw(c, 1); },
-                             dir / o.still->file) &&
-                 ok;
+            PlainDraw still =
+                o.stillDraw ? o.stillDraw : PlainDraw([&](const Ctx& c) { o.draw(c, 1); });
+            ok = render_rect(o.still->rect, still, dir / o.still->file) && ok;
         }
         if (o.sheet) ok = render_sheet(room, int(i), dir) && ok;
-        PlainDraw icon = o.icon ? o.icon : PlainDraw([&](const Ctx& c) { o.draw(c, 1); });
+        PlainDraw icon = o.icon        ? o.icon
+                         : o.stillDraw ? o.stillDraw
+                                       : PlainDraw([&](const Ctx& c) { o.draw(c, 1); });
         ok = render_tile(icon, 128, dir / ("icon_" + o.id + ".png")) && ok;
         ok = render_tile(icon, 200, quiz / ("pic_" + o.id + ".png")) && ok;
     }
     if (room.pattern) {
         const Pattern& p = *room.pattern;
         for (int n = 1; n <= p.count; ++n) {
-            ok = render_rect(p.rect, [&](const Ctx& c) { p.draw(c, n); },
-                             dir / (p.prefix + std::to_string(n) + ".png")) &&
+            ok = render_rect(
+                     p.rect, [&](const Ctx& c) { p.draw(c, n); },
+                     dir / (p.prefix + std::to_string(n) + ".png")) &&
                  ok;
         }
     }
