@@ -181,7 +181,7 @@ std::string number(double v) {
 
 bool write_word_list(const RoomArt& room, const fs::path& dir) {
     std::ofstream out(dir / "data.xml", std::ios::binary);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<words>\n";
+    out << "<words>\n";
     for (std::size_t i = 0; i < room.objects.size(); ++i) {
         const ObjectArt& o = room.objects[i];
         const bool hasOverlay = room.overlay && room.overlay->item == int(i + 1);
