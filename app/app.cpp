@@ -32,8 +32,8 @@ void App::registerScenes() {
 void App::start() {
     Services& s = context_.services;
     s.system.setStatusBarHidden(true);
-    s.sound.playMusic({.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1,
-                       .fadeInMs = 5000});
+    s.sound.playMusic(
+        {.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1, .fadeInMs = 5000});
     context_.engine.scenes().goTo(scene::kMenu, Transition::none());
     s.system.setIdleTimerEnabled(false);
 }

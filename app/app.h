@@ -8,13 +8,13 @@ namespace lv {
 
 // The application shell: the scene catalogue and start-up.
 class App {
-public:
+  public:
     explicit App(Services& services);
     // Hides the status bar, starts the music, opens the menu and keeps the screen awake.
     void start();
     AppContext& context() { return context_; }
 
-private:
+  private:
     void registerScenes();
     ProgressMemory progressMemory_;
     AppContext context_;

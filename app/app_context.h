@@ -12,7 +12,7 @@ namespace lv {
 // What every scene is given: the platform, the session record, and the scene changes that
 // the app makes in more than one place.
 class AppContext {
-public:
+  public:
     AppContext(Services& services, ProgressMemory& progressMemory)
         : services(services), engine(services.engine), progressMemory(progressMemory) {}
 

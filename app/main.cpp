@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     if (!options->script) return lv::runWindowed(*options, start);
 
     const lv::ScriptBackend backend = lv::makeScriptBackend(*options);
-    if (*options->script == "-") return lv::runScript(*options, std::cin, std::cout, start, backend);
+    if (*options->script == "-")
+        return lv::runScript(*options, std::cin, std::cout, start, backend);
     std::ifstream script(*options->script);
     if (!script) {
         std::cerr << "lumavoc: cannot read the script " << *options->script << "\n";

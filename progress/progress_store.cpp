@@ -16,7 +16,7 @@ ProgressMemory::~ProgressMemory() = default;
 namespace {
 
 class MemoryStore : public ProgressStore {
-public:
+  public:
     explicit MemoryStore(ProgressMemory::Impl& m) : m_(m) {}
     void createTables() override {}
     bool hasRow(const std::string& name) override { return readValue(name).has_value(); }
@@ -37,7 +37,7 @@ public:
     void markFinished(const std::string& room) override { set(room, 6); }
     void insertTutorialMarker() override { m_.rows.emplace_back("scenetutorial", 1); }
 
-private:
+  private:
     void set(const std::string& name, double v) {
         for (auto& [n, value] : m_.rows) {
             if (n == name) value = v;

@@ -11,19 +11,19 @@ class Console;
 // Progress kept for this run only, when data.db cannot be used. Owned by the app so that
 // every scene of the run sees the same rows.
 class ProgressMemory {
-public:
+  public:
     ProgressMemory();
     ~ProgressMemory();
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
 // One scene's connection to the progress database "data.db" in the documents directory.
 class ProgressStore {
-public:
+  public:
     // Opens (and creates) data.db in `documentsDir`. A file that cannot be opened or is not a
     // database, or a directory that cannot be written, is reported on the console and the
     // store works on `memory` instead; the file itself is never changed.

@@ -9,7 +9,7 @@ namespace lv {
 // FIXME: a placeholder screen for scenes not built yet: a white page with its name and a
 // "Menu" button back to the menu.
 class StubScene : public Scene {
-public:
+  public:
     StubScene(AppContext& ctx, std::string name) : ctx_(ctx), name_(std::move(name)) {}
     void create(const SceneParams&) override {
         addRect(view(), {kCanvasWidth, kCanvasHeight}, {0, 0}, kWhite, Placement::TopLeft);
@@ -26,7 +26,7 @@ public:
         }
     }
 
-private:
+  private:
     AppContext& ctx_;
     std::string name_;
 };

@@ -14,7 +14,7 @@ namespace lv {
 // The engine a backend drives: the clock, the scenes, a layer above all scenes, the colour
 // behind them, and touch dispatch. A backend feeds it time and touches and draws drawList().
 class Engine {
-public:
+  public:
     Engine();
 
     Timeline& timeline() { return timeline_; }
@@ -42,7 +42,7 @@ public:
 
     void advanceTo(double t);
 
-private:
+  private:
     void settle();
     bool deliver(Node& node, const TouchEvent& ev);
 

@@ -8,24 +8,24 @@ namespace lv {
 // Lifetime and hands out Owner references. Once the Lifetime is gone, the work quietly does
 // nothing, so discarding a scene needs no list of things to cancel.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     void end() { token_.reset(); }
     bool alive() const { return token_ != nullptr; }
     std::weak_ptr<const void> ref() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 // A reference to a Lifetime, or to nothing (work that belongs to the whole app).
 class Owner {
-public:
+  public:
     Owner() = default;
     Owner(const Lifetime& lifetime) : ref_(lifetime.ref()), bound_(true) {}  // NOLINT
     bool alive() const { return !bound_ || !ref_.expired(); }
 
-private:
+  private:
     std::weak_ptr<const void> ref_;
     bool bound_ = false;
 };

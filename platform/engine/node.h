@@ -28,7 +28,7 @@ class GroupNode;
 // One element of the display tree. Plain data: the scene sets fields directly, the engine's
 // tweens animate them, the backends draw them. Positions are centres on the canvas.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     explicit Node(NodeKind kind) : kind(kind) {}
     virtual ~Node() = default;
     Node(const Node&) = delete;
@@ -50,7 +50,7 @@ public:
     void removeFromParent();
     bool contains(Point p) const;
 
-private:
+  private:
     friend class GroupNode;
     GroupNode* parent_ = nullptr;
 };
@@ -60,7 +60,7 @@ using NodePtr = std::shared_ptr<Node>;
 // A container. Its children are drawn in order, the last in front. A group has no position of
 // its own: children carry canvas coordinates.
 class GroupNode : public Node {
-public:
+  public:
     GroupNode() : Node(NodeKind::Group) {}
     ~GroupNode() override;
 
@@ -74,13 +74,13 @@ public:
     void clear();
     const std::vector<NodePtr>& children() const { return children_; }
 
-private:
+  private:
     void adopt(NodePtr node);
     std::vector<NodePtr> children_;
 };
 
 class ImageNode : public Node {
-public:
+  public:
     ImageNode() : Node(NodeKind::Image) {}
     std::string image;  // asset path
 };
@@ -88,7 +88,7 @@ public:
 enum class TextAlign { Centre, Left };
 
 class TextNode : public Node {
-public:
+  public:
     TextNode() : Node(NodeKind::Text) {}
     std::string text;
     double fontSize = 20;
@@ -100,13 +100,13 @@ public:
 };
 
 class RectNode : public Node {
-public:
+  public:
     RectNode() : Node(NodeKind::Rect) {}
     Color color = kWhite;
 };
 
 class SpriteNode : public Node {
-public:
+  public:
     SpriteNode() : Node(NodeKind::Sprite) {}
     SpriteSheetSpec sheet;
     SpriteSequenceSpec sequence;
@@ -116,7 +116,7 @@ public:
 };
 
 class ButtonNode : public Node {
-public:
+  public:
     ButtonNode() : Node(NodeKind::Button) {}
     std::string normalImage;
     std::string pressedImage;

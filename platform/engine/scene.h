@@ -17,7 +17,7 @@ using SceneParams = std::map<std::string, std::string>;
 // Timers, tweens and listeners that belong to the scene are bound to lifetime(), so they go
 // quiet by themselves once the scene is discarded.
 class Scene {
-public:
+  public:
     virtual ~Scene() = default;
     virtual void create(const SceneParams& params) = 0;
 
@@ -25,7 +25,7 @@ public:
     const std::shared_ptr<GroupNode>& viewPtr() const { return view_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
-private:
+  private:
     friend class SceneManager;
     std::shared_ptr<GroupNode> view_ = std::make_shared<GroupNode>();
     Lifetime lifetime_;

@@ -21,8 +21,7 @@ bool SceneManager::knows(const std::string& name) const {
                        [&](const auto& f) { return f.first == name; });
 }
 
-void SceneManager::goTo(const std::string& name, Transition transition,
-                        const SceneParams& params) {
+void SceneManager::goTo(const std::string& name, Transition transition, const SceneParams& params) {
     if (name == currentName_ && current()) return;
     auto factory = std::find_if(factories_.begin(), factories_.end(),
                                 [&](const auto& f) { return f.first == name; });
@@ -89,8 +88,8 @@ std::vector<std::string> SceneManager::heldNames() const {
 }
 
 bool SceneManager::isHeld(const std::string& name) const {
-    return name != currentName_ &&
-           std::any_of(scenes_.begin(), scenes_.end(), [&](const Entry& e) { return e.name == name; });
+    return name != currentName_ && std::any_of(scenes_.begin(), scenes_.end(),
+                                               [&](const Entry& e) { return e.name == name; });
 }
 
 bool SceneManager::fading() const {
@@ -107,6 +106,8 @@ SceneManager::FadeState SceneManager::fade() const {
     return state;
 }
 
-void SceneManager::emptyBin() { bin_.clear(); }
+void SceneManager::emptyBin() {
+    bin_.clear();
+}
 
 }  // namespace lv

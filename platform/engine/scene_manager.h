@@ -21,7 +21,7 @@ struct Transition {
 // Keeps the scenes in memory: one current, any number held (left, hidden, still running).
 // A go-to creates its target inside the call; only the fade takes time afterwards.
 class SceneManager {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
     explicit SceneManager(Timeline& timeline);
@@ -58,7 +58,7 @@ public:
     std::function<void(const std::string& name)> onSceneCreated;
     std::function<void(const std::string& line)> onDiagnostic;
 
-private:
+  private:
     struct Entry {
         std::string name;
         std::unique_ptr<Scene> scene;

@@ -14,7 +14,9 @@ TimerId Timeline::after(double delayMs, std::function<void()> fn, Owner owner) {
     return schedule(now_ + std::max(0.0, delayMs), std::move(fn), std::move(owner));
 }
 
-void Timeline::cancel(TimerId id) { cancelled_.push_back(id); }
+void Timeline::cancel(TimerId id) {
+    cancelled_.push_back(id);
+}
 
 void Timeline::tween(const NodePtr& node, TweenTo to, double delayMs, double durationMs) {
     std::weak_ptr<Node> weak = node;
@@ -32,13 +34,15 @@ void Timeline::tween(const NodePtr& node, TweenTo to, double delayMs, double dur
         }
         active_.push_back(tw);
         const std::uint64_t order = tw.order;
-        schedule(tw.end, [this, order] {
-            auto it = std::find_if(active_.begin(), active_.end(),
-                                   [&](const ActiveTween& a) { return a.order == order; });
-            if (it == active_.end()) return;
-            if (auto target = it->node.lock()) write(*target, *it, 1.0);
-            active_.erase(it);
-        }, {});
+        schedule(tw.end,
+                 [this, order] {
+                     auto it = std::find_if(active_.begin(), active_.end(),
+                                            [&](const ActiveTween& a) { return a.order == order; });
+                     if (it == active_.end()) return;
+                     if (auto target = it->node.lock()) write(*target, *it, 1.0);
+                     active_.erase(it);
+                 },
+                 {});
     });
 }
 

@@ -26,7 +26,7 @@ using TimerId = std::uint64_t;
 // (advanceTo), so the same code runs on the virtual clock of the script driver and on the real
 // clock of the window. Everything due at one instant runs in the order it was scheduled.
 class Timeline {
-public:
+  public:
     double now() const { return now_; }
 
     // Runs `fn` once, `delayMs` from now, unless `owner` has ended by then.
@@ -53,7 +53,7 @@ public:
     // Called after every timer callback; the scene manager empties its bin here.
     std::function<void()> afterEachEvent;
 
-private:
+  private:
     struct Event {
         double at;
         std::uint64_t seq;

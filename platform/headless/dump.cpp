@@ -10,16 +10,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json rgba(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json rgba(Color c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 const char* kindName(NodeKind k) {
     switch (k) {
-        case NodeKind::Image: return "image";
-        case NodeKind::Text: return "text";
-        case NodeKind::Rect: return "rect";
-        case NodeKind::Sprite: return "sprite";
-        case NodeKind::Button: return "button";
-        case NodeKind::Group: return "group";
+        case NodeKind::Image:
+            return "image";
+        case NodeKind::Text:
+            return "text";
+        case NodeKind::Rect:
+            return "rect";
+        case NodeKind::Sprite:
+            return "sprite";
+        case NodeKind::Button:
+            return "button";
+        case NodeKind::Group:
+            return "group";
     }
     return "group";
 }

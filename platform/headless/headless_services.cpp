@@ -16,9 +16,13 @@ void RecordedSound::playMusic(const MusicSpec& m) {
                          {"fadeIn", Recorder::number(m.fadeInMs)}});
 }
 
-void RecordedSound::play(const std::string& file) { rec_.event("sound", {{"file", file}}); }
+void RecordedSound::play(const std::string& file) {
+    rec_.event("sound", {{"file", file}});
+}
 
-void RecordedSystem::openUrl(const std::string& url) { rec_.event("url", {{"url", url}}); }
+void RecordedSystem::openUrl(const std::string& url) {
+    rec_.event("url", {{"url", url}});
+}
 
 void RecordedSystem::alert(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons) {
@@ -45,10 +49,11 @@ void RecordedAdBanner::show(double x, double y, double w, double h) {
                           {"h", Recorder::number(h)}});
 }
 
-void RecordedAdBanner::hide() { rec_.event("banner", {{"action", "hide"}}); }
+void RecordedAdBanner::hide() {
+    rec_.event("banner", {{"action", "hide"}});
+}
 
-void ScriptedFacebook::login(const std::string& appId,
-                             const std::vector<std::string>& permissions,
+void ScriptedFacebook::login(const std::string& appId, const std::vector<std::string>& permissions,
                              FacebookListener listener) {
     listener_ = std::move(listener);
     hasListener_ = true;
@@ -59,7 +64,8 @@ void ScriptedFacebook::request(const std::string& path, const std::string& metho
                                const std::map<std::string, std::string>& fields) {
     Json f = Json::object();
     for (const auto& [k, v] : fields) f[k] = v;
-    rec_.event("graph", {{"path", path}, {"method", method.empty() ? "GET" : method}, {"fields", f}});
+    rec_.event("graph",
+               {{"path", path}, {"method", method.empty() ? "GET" : method}, {"fields", f}});
 }
 
 bool ScriptedFacebook::deliver(const FacebookEvent& ev) {

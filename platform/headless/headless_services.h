@@ -19,21 +19,21 @@ namespace lv {
 // The null layer: each service records what was asked of it and does nothing else.
 
 class RecordedConsole : public Console {
-public:
+  public:
     explicit RecordedConsole(Recorder& rec) : rec_(rec) {}
     void print(const std::string& line) override { rec_.console(line); }
 
-private:
+  private:
     Recorder& rec_;
 };
 
 class RecordedSound : public Sound {
-public:
+  public:
     explicit RecordedSound(Recorder& rec) : rec_(rec) {}
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
 
-private:
+  private:
     Recorder& rec_;
 };
 
@@ -44,7 +44,7 @@ struct SystemPaths {
 };
 
 class RecordedSystem : public System {
-public:
+  public:
     RecordedSystem(Recorder& rec, SystemPaths paths) : rec_(rec), paths_(std::move(paths)) {}
     std::string platformName() const override { return paths_.platformName; }
     std::string documentsDir() const override { return paths_.documentsDir; }
@@ -55,25 +55,25 @@ public:
     void setStatusBarHidden(bool hidden) override;
     void setIdleTimerEnabled(bool enabled) override;
 
-private:
+  private:
     Recorder& rec_;
     SystemPaths paths_;
 };
 
 class RecordedAdBanner : public AdBanner {
-public:
+  public:
     explicit RecordedAdBanner(Recorder& rec) : rec_(rec) {}
     void start(const std::map<std::string, std::string>& publisherIds) override;
     void show(double x, double y, double w, double h) override;
     void hide() override;
 
-private:
+  private:
     Recorder& rec_;
 };
 
 // A Facebook client answered by the script: fb-login, fb-cancel, fb-respond.
 class ScriptedFacebook : public FacebookClient {
-public:
+  public:
     explicit ScriptedFacebook(Recorder& rec) : rec_(rec) {}
     void login(const std::string& appId, const std::vector<std::string>& permissions,
                FacebookListener listener) override;
@@ -83,7 +83,7 @@ public:
     // Delivers to the listener of the latest sign-in; false when there has been none.
     bool deliver(const FacebookEvent& ev);
 
-private:
+  private:
     Recorder& rec_;
     FacebookListener listener_;
     bool hasListener_ = false;
@@ -92,7 +92,7 @@ private:
 // Downloads answered by the script: download-ok writes a small PNG, download-fail writes
 // nothing. The oldest pending download is answered first.
 class ScriptedDownloader : public Downloader {
-public:
+  public:
     ScriptedDownloader(Recorder& rec, std::string tempDir)
         : rec_(rec), tempDir_(std::move(tempDir)) {}
     void download(const std::string& url, const std::string& fileName,
@@ -100,7 +100,7 @@ public:
     // False when nothing is pending.
     bool finishOldest(bool ok);
 
-private:
+  private:
     struct Pending {
         std::string fileName;
         std::function<void(bool)> done;

@@ -30,7 +30,9 @@ void Recorder::event(const std::string& name, nlohmann::ordered_json fields) {
     line(obj);
 }
 
-void Recorder::console(const std::string& text) { line({{"console", text}}); }
+void Recorder::console(const std::string& text) {
+    line({{"console", text}});
+}
 
 void Recorder::error(const std::string& message) {
     hadError_ = true;

@@ -11,10 +11,11 @@ class Timeline;
 
 // Writes one JSON object a line, each stamped with the clock time `t`.
 class Recorder {
-public:
+  public:
     Recorder(const Timeline& clock, std::ostream& out) : clock_(clock), out_(out) {}
 
-    void event(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    void event(const std::string& name,
+               nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     void console(const std::string& line);
     void error(const std::string& message);
     // `obj` gets `t` in front of its own fields.
@@ -25,7 +26,7 @@ public:
 
     bool hadError() const { return hadError_; }
 
-private:
+  private:
     const Timeline& clock_;
     std::ostream& out_;
     bool hadError_ = false;

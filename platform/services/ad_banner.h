@@ -7,7 +7,7 @@ namespace lv {
 
 // The advertising banner service.
 class AdBanner {
-public:
+  public:
     virtual ~AdBanner() = default;
     // Publisher ids by platform name ("Android", "iPhone OS").
     virtual void start(const std::map<std::string, std::string>& publisherIds) = 0;

@@ -6,7 +6,7 @@ namespace lv {
 
 // The app's console: diagnostic lines, printed as they are.
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     virtual void print(const std::string& line) = 0;
 };

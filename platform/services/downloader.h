@@ -8,7 +8,7 @@ namespace lv {
 // An HTTP GET into a named file inside the temporary directory. `done(ok)` runs on the event
 // thread when the download has ended.
 class Downloader {
-public:
+  public:
     virtual ~Downloader() = default;
     virtual void download(const std::string& url, const std::string& fileName,
                           std::function<void(bool ok)> done) = 0;

@@ -25,7 +25,7 @@ struct FacebookListener {
 };
 
 class FacebookClient {
-public:
+  public:
     virtual ~FacebookClient() = default;
     virtual void login(const std::string& appId, const std::vector<std::string>& permissions,
                        FacebookListener listener) = 0;

@@ -14,7 +14,8 @@ std::string toPlainFileName(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         out += plain ? c : '_';
     }
     return out;

@@ -24,12 +24,18 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
             return args[++i];
         };
         std::optional<std::string>* target = nullptr;
-        if (a == "--script") target = &o.script;
-        else if (a == "--platform") target = &o.platform;
-        else if (a == "--data-dir") target = &o.dataDir;
-        else if (a == "--temp-dir") target = &o.tempDir;
-        else if (a == "--settings") target = &o.settings;
-        else if (a == "--window") target = &o.windowSize;
+        if (a == "--script")
+            target = &o.script;
+        else if (a == "--platform")
+            target = &o.platform;
+        else if (a == "--data-dir")
+            target = &o.dataDir;
+        else if (a == "--temp-dir")
+            target = &o.tempDir;
+        else if (a == "--settings")
+            target = &o.settings;
+        else if (a == "--window")
+            target = &o.windowSize;
         if (target) {
             *target = value();
             if (!*target) return std::nullopt;

@@ -5,7 +5,7 @@
 namespace lv {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void seed(std::uint64_t seed) = 0;
     // A whole number from lo to hi, both included, uniformly.

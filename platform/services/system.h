@@ -6,7 +6,7 @@
 namespace lv {
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     // "iPhone OS", "Android", "Mac OS X", "Win", or whatever else the system calls itself.
     virtual std::string platformName() const = 0;

@@ -4,6 +4,8 @@
 
 namespace lv {
 
-std::unique_ptr<Scene> makeQuizResultScene(AppContext& ctx) { return std::make_unique<StubScene>(ctx, "quizResult"); }
+std::unique_ptr<Scene> makeQuizResultScene(AppContext& ctx) {
+    return std::make_unique<StubScene>(ctx, "quizResult");
+}
 
 }  // namespace lv

@@ -4,6 +4,8 @@
 
 namespace lv {
 
-std::unique_ptr<Scene> makeQuizScene(AppContext& ctx) { return std::make_unique<StubScene>(ctx, "quizNew"); }
+std::unique_ptr<Scene> makeQuizScene(AppContext& ctx) {
+    return std::make_unique<StubScene>(ctx, "quizNew");
+}
 
 }  // namespace lv

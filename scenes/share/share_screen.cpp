@@ -4,6 +4,8 @@
 
 namespace lv {
 
-std::unique_ptr<Scene> makeShareScreen(AppContext& ctx) { return std::make_unique<StubScene>(ctx, "mainScreen"); }
+std::unique_ptr<Scene> makeShareScreen(AppContext& ctx) {
+    return std::make_unique<StubScene>(ctx, "mainScreen");
+}
 
 }  // namespace lv

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/run_lumavoc.h"
+#include "tests/support/test_app.h"
+
+namespace lv::test {
+namespace {
+
+class ScriptDriver : public ::testing::Test {
+  protected:
+    ScriptResult run(const std::string& script) {
+        return runLumavocScript(script, "--data-dir '" + data.path() + "' --temp-dir '" +
+                                            temp.path() + "' --platform Linux");
+    }
+    TempDir data;
+    TempDir temp;
+};
+
+TEST_F(ScriptDriver, EmptyScriptPrintsStartUpAndExitsZero) {
+    auto r = run("");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 4u) << r.raw;
+    EXPECT_EQ(r.lines[0], Json::parse(R"({"t":0,"event":"statusBar","hidden":true})"));
+    EXPECT_EQ(r.lines[1], Json::parse(R"({"t":0,"event":"music","file":"bgmusic.mp3","channel":1,
+                                          "volume":0.6,"loops":-1,"fadeIn":5000})"));
+    EXPECT_EQ(r.lines[2], Json::parse(R"({"t":0,"event":"scene","name":"menu"})"));
+    EXPECT_EQ(r.lines[3], Json::parse(R"({"t":0,"event":"idleTimer","enabled":false})"));
+}
+
+TEST_F(ScriptDriver, BadCommandsAreErrorsAndTheRunGoesOn) {
+    const char* bad[] = {"fly 1 2",  "wait",          "wait -5",     "wait 1x",
+                         "tap 1",    "tap a b",       "tap-on",      "tap-on no such thing",
+                         "fb-login", "fb-respond {}", "download-ok", "download-fail",
+                         "shot"};
+    for (const char* command : bad) {
+        auto r = run(std::string(command) + "\nwait 250\ndump\n");
+        EXPECT_EQ(r.status, 2) << command;
+        ASSERT_GE(r.lines.size(), 6u) << command;
+        EXPECT_EQ(r.lines[4].value("event", ""), "error") << command;
+        EXPECT_EQ(r.lines[5]["t"], 250) << command;  // the dump after the bad line still runs
+    }
+}
+
+TEST_F(ScriptDriver, CommentsBlankLinesAndQuit) {
+    auto r = run("# a comment\n\n   \nwait 10\nquit\nfly away\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.lines.size(), 4u);
+}
+
+TEST_F(ScriptDriver, WaitMovesTheVirtualClockOnly) {
+    auto r = run("wait 1500\ndump\nwait 0.5\ndump\n");
+    ASSERT_EQ(r.lines.size(), 6u);
+    EXPECT_EQ(r.lines[4]["t"], 1500);
+    EXPECT_EQ(r.lines[5]["t"], 1500.5);
+    EXPECT_EQ(r.lines[5]["scene"], "menu");
+}
+
+}  // namespace
+}  // namespace lv::test
