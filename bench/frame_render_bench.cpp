@@ -124,5 +124,3 @@ void BM_FullPageShotToPng(benchmark::State& state) {
 BENCHMARK(BM_FullPageShotToPng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
