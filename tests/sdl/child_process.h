@@ -23,10 +23,11 @@ namespace lv::test {
 
 // A child process, stopped (SIGTERM, then SIGKILL) when it goes out of scope.
 class ChildProcess {
-public:
+  public:
     // `env` is added to, and replaces entries of, this process's environment. Standard output
     // and error go to `outputFile` when given.
-    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+    ChildProcess(const std::vector<std::string>& argv,
+                 const std::map<std::string, std::string>& env,
                  const std::string& outputFile = "") {
         std::map<std::string, std::string> merged;
         for (char** e = environ; *e; ++e) {
@@ -48,9 +49,11 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         const std::string out = outputFile.empty() ? "/dev/null" : outputFile;
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid_ = -1;
+        if (posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0)
+            pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ChildProcess() { stop(); }
@@ -79,7 +82,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
@@ -103,7 +106,8 @@ inline bool onPath(const std::string& program) {
         const auto end = dirs.find(':', start);
         const std::string dir = dirs.substr(start, end == std::string::npos ? end : end - start);
         std::error_code ec;
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program, ec)) return true;
+        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program, ec))
+            return true;
         if (end == std::string::npos) break;
         start = end + 1;
     }
