@@ -83,9 +83,7 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
     })) << readFile(log);
     window = window.substr(0, window.find('\n'));
 
-    const auto stretch = CanvasStretch::forWindow(1000, 500);
-    const Point clicks[] = {{250, 100}, {900, 450}};
-    for (const Point at : clicks) {
+    auto clickAndExpect = [&](Point at, const CanvasStretch& stretch) {
         const std::string command = "DISPLAY=" + name + " xdotool mousemove --window " + window +
                                     " " + std::to_string(int(at.x)) + " " +
                                     std::to_string(int(at.y)) + " click 1";
@@ -97,7 +95,26 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
             << expected << "\" in:\n"
             << readFile(log);
         EXPECT_NE(readFile(log).find(touchLine("began", stretch.toCanvas(at))), std::string::npos);
-    }
+    };
+    const auto wide = CanvasStretch::forWindow(1000, 500);
+    clickAndExpect({250, 100}, wide);
+    clickAndExpect({900, 450}, wide);
+
+    // Made taller than wide, the stretch follows the new size.
+    const std::string resize =
+        "DISPLAY=" + name + " xdotool windowsize --sync " + window + " 500 600";
+    ASSERT_EQ(std::system(resize.c_str()), 0) << resize;
+    const auto tall = CanvasStretch::forWindow(500, 600);
+    // Near the far corner, still on the 1280 x 720 screen (the window sits at 140, 110).
+    const Point corner{490, 590};
+    // The app learns of the new size through its own events; the first click after it may
+    // come before, so the check waits for a click that lands as the new size maps it.
+    EXPECT_TRUE(test::waitFor([&] {
+        const std::string command =
+            "DISPLAY=" + name + " xdotool mousemove --window " + window + " 490 590 click 1";
+        if (std::system(command.c_str()) != 0) return false;
+        return readFile(log).find(touchLine("ended", tall.toCanvas(corner))) != std::string::npos;
+    })) << readFile(log);
 
     // Asked to end, the app closes its window and leaves cleanly.
     const auto status = lumavoc.stop();
