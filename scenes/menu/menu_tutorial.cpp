@@ -28,13 +28,14 @@ void MenuTutorial::start(GroupNode& view, const Lifetime& lifetime) {
 void MenuTutorial::build(GroupNode& view) {
     auto picture = addImage(view, "Menu/Mainmenu_tutorial.png", {kCanvasWidth, kCanvasHeight},
                             {0, 0}, Placement::TopLeft);
-    // The picture covers the whole canvas, so any touch lands on it. The touch that dismisses
-    // the overlay is taken by it and reaches no menu button beneath: a child tapping to skip
-    // must not be sent into a room by surprise.
+    // The picture covers the whole canvas, so any touch lands on it, from the moment it is
+    // built. The touch that dismisses the overlay goes on to what lies beneath: the overlay
+    // points the child at the "Living Room" button, and a tap there should open the room.
+    // Every other button under the overlay is locked on a first run.
+    picture->touchableWhenTransparent = true;
     picture->onTouch = [this](const TouchEvent& ev) {
-        if (ev.phase != TouchPhase::Began) return TouchResult::PassOn;
-        remove();
-        return TouchResult::Claim;
+        if (ev.phase == TouchPhase::Began) remove();
+        return TouchResult::PassOn;
     };
     elements_ = {
         {picture, 300},

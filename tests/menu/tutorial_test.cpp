@@ -73,22 +73,23 @@ TEST(Tutorial, LiesOnTopOfTheWholeMenuInItsOrderAndPlace) {
     }
 }
 
-TEST(Tutorial, FirstContactRemovesItAtOnceAndTheTouchGoesNoFurther) {
+TEST(Tutorial, FirstContactRemovesItAtOnceAndTheTouchGoesOnToTheButton) {
     TestApp app;
     app.advance(3000);
-    app.takeNew();
-    app.cmd("down 102.4 577");  // over the Living Room button
+    app.cmd("down 102.4 577");  // over the Living Room button, where the arrow points
     EXPECT_TRUE(tutorialElements(app).empty());
     app.cmd("up 102.4 577");
-    for (const auto& line : app.takeNew()) {
-        EXPECT_FALSE(line.contains("event")) << line.dump();  // no sound, no scene
-    }
-    EXPECT_EQ(app.scene(), "menu");
-
-    app.advance(8000);  // past the fade-out, which now has nothing to do
-    EXPECT_TRUE(tutorialElements(app).empty());
-    app.tapOn("Living Room");
     EXPECT_EQ(app.scene(), "Living Hall");
+}
+
+TEST(Tutorial, TouchBeforeItHasFadedInStillDismissesIt) {
+    TestApp app;
+    app.advance(600);  // built at 500, the picture still fully transparent
+    app.tap(10, 10);
+    EXPECT_TRUE(tutorialElements(app).empty());
+    app.advance(10000);  // the fade-out has nothing to do
+    EXPECT_TRUE(tutorialElements(app).empty());
+    EXPECT_EQ(app.scene(), "menu");
 }
 
 TEST(Tutorial, TouchDuringTheFadeOutRemovesWhatIsLeft) {
