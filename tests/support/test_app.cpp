@@ -43,8 +43,9 @@ TestApp::TestApp(TestAppConfig config) {
     o.assets = config.assets;
     o.settings = config.settings;
     app_ = std::make_unique<HeadlessApp>(o, out_);
-    app_->start([](Services& services) {
+    app_->start([this](Services& services) {
         auto app = std::make_shared<App>(services);
+        context_ = &app->context();
         app->start();
         return std::shared_ptr<void>(app);
     });
@@ -88,7 +89,9 @@ bool matches(const Json& e, const std::string& selector) {
 
 std::vector<Json> TestApp::findAll(const std::string& selector) {
     std::vector<Json> out;
-    for (const auto& e : dump()["elements"]) {
+    // Keep the dump alive: a loop over a member of a temporary would read freed memory.
+    const Json d = dump();
+    for (const auto& e : d["elements"]) {
         if (matches(e, selector)) out.push_back(e);
     }
     return out;
