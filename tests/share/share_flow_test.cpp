@@ -203,7 +203,9 @@ TEST_F(ShareFlow, ProfileAnswersThatDoNotGiveAllThreeFieldsDownloadNothing) {
         EXPECT_EQ(profile().id, c.idAfter);
         auto downloads = ofEvent(lines, "download");
         EXPECT_EQ(downloads.size(), c.downloads ? 1u : 0u);
-        if (c.downloads && !downloads.empty()) EXPECT_EQ(downloads[0]["file"], "AnaLim42.png");
+        if (c.downloads && !downloads.empty()) {
+            EXPECT_EQ(downloads[0]["file"], "AnaLim42.png");
+        }
         EXPECT_TRUE(ofEvent(lines, "alert").empty());
         app->advance(500);
         EXPECT_EQ(app->scene(), "mainScreen");
