@@ -1,0 +1,17 @@
+#pragma once
+
+#include "picture.h"
+
+#include <vector>
+
+namespace ui_art {
+
+// Each adds the pictures of one area of the app to the list of jobs.
+void addBookPictures(std::vector<PictureJob>& jobs);      // binder, pages, top buttons, brand
+void addMenuPictures(std::vector<PictureJob>& jobs);      // "Menu/" background, buttons, pop-up
+void addRoomCards(std::vector<PictureJob>& jobs);         // "Menu/" room buttons
+void addTutorialPictures(std::vector<PictureJob>& jobs);  // veils, arrows, ring
+void addQuizPictures(std::vector<PictureJob>& jobs);      // "quiz/"
+void addSharePictures(std::vector<PictureJob>& jobs);     // "SharePopup/"
+
+}  // namespace ui_art
