@@ -4,23 +4,87 @@
 
 namespace lv {
 
-// FIXME: stand-in until the sharing flow lands: a panel with a close button only.
+namespace {
+
+constexpr Point kCentre{512, 384};
+constexpr Size kPanel{520, 380};
+constexpr double kPanelTop = kCentre.y - kPanel.h / 2;
+constexpr double kPanelRight = kCentre.x + kPanel.w / 2;
+constexpr Size kCloseButton{50, 50};
+// The close button sits just inside the panel's upper right corner.
+constexpr Point kCloseAt{kPanelRight - 20, kPanelTop + 20};
+constexpr Point kHeadingAt{512, kPanelTop + 80};
+constexpr double kFirstLineY = kPanelTop + 165;
+constexpr double kLineSpacing = 30;
+constexpr Point kWideButtonAt{512, kPanelTop + kPanel.h - 70};
+constexpr Color kInk{74, 59, 50, 255};
+constexpr Color kLabelPressed{255, 255, 255, 180};
+
+enum class WideButton { Share, Close, None };
+
+WideButton wideButtonFor(const std::string& platform) {
+    if (platform == "iPhone OS") return WideButton::Share;
+    if (platform == "Mac OS X" || platform == "Win" || platform == "Android") {
+        return WideButton::Close;
+    }
+    return WideButton::None;
+}
+
+}  // namespace
+
 CongratulationsPopup::CongratulationsPopup(AppContext& ctx, Scene& caller)
-    : ctx_(ctx), caller_(caller) {}
+    : ctx_(ctx), caller_(caller), signIn_(ctx, caller) {}
 
 CongratulationsPopup::~CongratulationsPopup() = default;
 
-void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&) {
+void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams& params) {
     if (popupShown_) return;
-    elements_.push_back(
-        addImage(caller_.view(), "SharePopup/pop_upbg.png", {520, 380}, {512, 384}));
-    elements_.push_back(
-        addButton(caller_.view(), {.normalImage = "SharePopup/close_button.png",
-                                   .pressedImage = "SharePopup/close_button_click.png",
-                                   .size = {50, 50},
-                                   .at = {752, 214},
-                                   .onRelease = [this] { closeCongratulationsPopup(); }}));
+    GroupNode& v = caller_.view();
+
+    auto panel = addImage(v, "SharePopup/pop_upbg.png", kPanel, kCentre);
+    panel->id = "popupPanel";
+    panel->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
+    elements_.push_back(panel);
+
+    elements_.push_back(addButton(v, {.id = "closeButton",
+                                      .normalImage = "SharePopup/close_button.png",
+                                      .pressedImage = "SharePopup/close_button_click.png",
+                                      .size = kCloseButton,
+                                      .at = kCloseAt,
+                                      .onRelease = [this] { closeCongratulationsPopup(); }}));
+    elements_.push_back(addImage(v, "SharePopup/congratulations.png", {380, 95}, kHeadingAt));
+    double y = kFirstLineY;
+    for (const auto& line : params.messageLines) {
+        elements_.push_back(addText(v, line, {512, y}, {.fontSize = 20, .color = kInk}));
+        y += kLineSpacing;
+    }
+    addWideButton(params);
     popupShown_ = true;
+}
+
+void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
+    ButtonSpec spec{.id = "wideButton",
+                    .normalImage = "SharePopup/shareFacebook.png",
+                    .pressedImage = "SharePopup/shareFacebook_click.png",
+                    .size = {260, 70},
+                    .at = kWideButtonAt,
+                    .labelSize = 18,
+                    .labelPressedColor = kLabelPressed};
+    switch (wideButtonFor(ctx_.services.system.platformName())) {
+        case WideButton::Share:
+            spec.label = "Share to Facebook";
+            spec.onRelease = [this, text = params.sharingText, before = params.beforeLeaving] {
+                signIn_.beginShareSignIn(text, before);
+            };
+            break;
+        case WideButton::Close:
+            spec.label = params.closeLabel;
+            spec.onRelease = [this] { closeCongratulationsPopup(); };
+            break;
+        case WideButton::None:
+            return;
+    }
+    elements_.push_back(addButton(caller_.view(), std::move(spec)));
 }
 
 void CongratulationsPopup::closeCongratulationsPopup() {

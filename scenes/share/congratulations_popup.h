@@ -7,6 +7,7 @@
 
 #include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/share/share_sign_in.h"
 
 namespace lv {
 
@@ -20,6 +21,9 @@ struct CongratulationsParams {
 // The congratulations pop-up of one visit of its caller scene (the Garden, the quiz result),
 // with the sign-in flow that its share button starts. The caller keeps it as a member, so it
 // lives and dies with the visit.
+//
+// The panel takes every touch that lands on it, so nothing of the scene beneath reacts
+// through the pop-up; the scene's own controls outside the panel keep working.
 class CongratulationsPopup {
   public:
     CongratulationsPopup(AppContext& ctx, Scene& caller);
@@ -29,10 +33,14 @@ class CongratulationsPopup {
     void showCongratulationsPopup(const CongratulationsParams& params);
     void closeCongratulationsPopup();
     bool popupShown() const { return popupShown_; }
+    const ShareSignIn& signIn() const { return signIn_; }
 
   private:
+    void addWideButton(const CongratulationsParams& params);
+
     AppContext& ctx_;
     Scene& caller_;
+    ShareSignIn signIn_;
     bool popupShown_ = false;
     std::vector<NodePtr> elements_;
 };

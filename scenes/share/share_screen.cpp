@@ -1,11 +1,103 @@
 #include "scenes/share/share_screen.h"
 
-#include "scenes/stub_scene.h"
+#include <optional>
+
+#include "app/scene_names.h"
+#include "platform/engine/display.h"
+#include "scenes/share/share_sign_in.h"
 
 namespace lv {
 
+namespace {
+
+constexpr const char* kPost = "post";
+constexpr Color kInk{74, 59, 50, 255};
+constexpr Color kLabelPressed{255, 255, 255, 180};
+
+class ShareScreen : public Scene {
+  public:
+    explicit ShareScreen(AppContext& ctx) : ctx_(ctx) {}
+
+    void create(const SceneParams& params) override {
+        if (auto it = params.find("sharingText"); it != params.end()) {
+            sharingText_ = it->second;
+        } else {
+            ctx_.services.console.print("mainScreen was opened without a sharingText");
+        }
+        buildView();
+    }
+
+  private:
+    void buildView() {
+        GroupNode& v = view();
+        addImage(v, "quiz/quizpage.png", {kCanvasWidth, kCanvasHeight}, {512, 384});
+        addImage(v, "quiz/quiz_question.png", {300, 100}, {180, 75});
+        addText(v, "Share status", {180, 75}, {.fontSize = 34, .color = kInk});
+        addImage(v, "SharePopup/statusBackground.png", {720, 160}, {512, 320});
+        addText(v, sharingText_, {512, 320}, {.fontSize = 32, .color = kInk});
+        addButton(v, {.id = "postButton",
+                      .normalImage = "SharePopup/shareFacebook.png",
+                      .pressedImage = "SharePopup/shareFacebook_click.png",
+                      .size = {260, 70},
+                      .at = {512, 470},
+                      .label = "Post",
+                      .labelSize = 26,
+                      .labelPressedColor = kLabelPressed,
+                      .onRelease = [this] { onPost(); }});
+        addButton(v, {.id = "menuButton",
+                      .normalImage = "mainMenuButton.png",
+                      .pressedImage = "mainMenuButton-Over.png",
+                      .size = {185.33, 74.7},
+                      .at = {0.87 * kCanvasWidth, 34},
+                      .label = "Menu",
+                      .labelSize = 22,
+                      .labelOffset = {0, 4},
+                      .labelPressedColor = kLabelPressed,
+                      .onRelease = [this] { ctx_.standardSceneChange(scene::kMenu); }});
+    }
+
+    void onPost() {
+        pendingAction_ = kPost;
+        ctx_.services.facebook.login(
+            ctx_.services.settings.facebookAppId, ShareSignIn::permissions(),
+            {[this](const FacebookEvent& ev) { onEvent(ev); }, lifetime()});
+    }
+
+    // This listener outlives the visit when the user leaves with Menu (the screen is then held
+    // behind the menu). A late event must not post from a screen nobody sees, nor pull the
+    // user out of wherever they are now, so it acts only while this screen is on show.
+    void onEvent(const FacebookEvent& ev) {
+        if (ctx_.engine.scenes().current() != this) return;
+        if (ev.type == FacebookEvent::Type::Request) {
+            postsSent_ = 0;
+            ctx_.standardSceneChange(scene::kMenu);
+            return;
+        }
+        if (ev.phase != "login" || pendingAction_ != kPost || postsSent_ != 0) return;
+        ctx_.services.facebook.request("me/feed", "POST",
+                                       feedPostFields(sharingText_, ctx_.services.settings));
+        postsSent_ = 1;
+    }
+
+    AppContext& ctx_;
+    std::string sharingText_;
+    std::optional<std::string> pendingAction_;
+    int postsSent_ = 0;
+};
+
+}  // namespace
+
+std::map<std::string, std::string> feedPostFields(const std::string& sharingText,
+                                                  const Settings& settings) {
+    return {{"message", sharingText},
+            {"name", "Download Lumavoc - Learn English/Malay/Chinese starting with the house"},
+            {"caption", "Lumavoc - Ostrelle App by Tarvenn Sdn. Bhd."},
+            {"link", settings.appStoreLink},
+            {"picture", settings.appIconImage}};
+}
+
 std::unique_ptr<Scene> makeShareScreen(AppContext& ctx) {
-    return std::make_unique<StubScene>(ctx, "mainScreen");
+    return std::make_unique<ShareScreen>(ctx);
 }
 
 }  // namespace lv
