@@ -4,11 +4,12 @@
 #include <iostream>
 
 #include "platform/engine/engine.h"
+#include "platform/net/net_downloader.h"
+#include "platform/net/net_facebook_client.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_renderer.h"
-#include "platform/sdl/placeholder_services.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_sound.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/stdout_console.h"
 #include "platform/sdl/window_loop.h"
 #include "platform/services/mt_random.h"
+#include "platform/services/overlay_ad_banner.h"
 #include "platform/services/services.h"
 
 namespace lv {
@@ -60,14 +62,16 @@ int runWindowed(const Options& options, const AppStarter& start) {
 
     SdlSound sound(options.assets, diagnostics);
     SdlSystem system(desktopSystemSetup(options), diagnostics);
-    PlaceholderFacebook facebook(console);
-    PlaceholderDownloader downloader(console);
-    PlaceholderAdBanner ads(console);
     MtRandom random;
+    // The engine outlives the network services, whose worker threads post back to it.
     Engine engine;
-    Services services{engine, sound,  system,  console,    facebook,      downloader,
-                      ads,    random, metrics, Settings{}, options.assets};
-    if (options.settings) services.settings = Settings::load(*options.settings, &console);
+    const Settings settings =
+        options.settings ? Settings::load(*options.settings, &console) : Settings{};
+    auto facebook = makeFacebookClient(engine, system, settings, console);
+    auto downloader = makeDownloader(engine, system, console);
+    auto ads = makeOverlayAdBanner(engine);
+    Services services{engine, sound,  system,  console,  *facebook,     *downloader,
+                      *ads,   random, metrics, settings, options.assets};
     for (const auto& dir : {system.documentsDir(), system.tempDir()}) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }
