@@ -43,8 +43,9 @@ TestApp::TestApp(TestAppConfig config) {
     o.assets = config.assets;
     o.settings = config.settings;
     app_ = std::make_unique<HeadlessApp>(o, out_);
-    app_->start([](Services& services) {
+    app_->start([this](Services& services) {
         auto app = std::make_shared<App>(services);
+        context_ = &app->context();
         app->start();
         return std::shared_ptr<void>(app);
     });

@@ -11,6 +11,10 @@
 
 #include "platform/headless/headless_app.h"
 
+namespace lv {
+class AppContext;
+}
+
 namespace lv::test {
 
 using Json = nlohmann::json;
@@ -65,6 +69,9 @@ class TestApp {
     const std::string& dataDir() const { return dataDir_; }
     const std::string& tempDir() const { return tempDir_; }
     HeadlessApp& headless() { return *app_; }
+    // The app's own context (session record, scene changes), for tests that set up a state
+    // no script can reach.
+    AppContext& context() { return *context_; }
     double now() { return app_->engine().timeline().now(); }
 
   private:
@@ -76,6 +83,7 @@ class TestApp {
     std::string tempDir_;
     std::ostringstream out_;
     std::unique_ptr<HeadlessApp> app_;
+    AppContext* context_ = nullptr;
     std::vector<Json> lines_;
     std::size_t taken_ = 0;
 };
