@@ -85,6 +85,14 @@ void QuizApp::at(double ms) {
     if (wait > 0) app->advance(wait);
 }
 
+Json QuizApp::element(const std::string& selector) {
+    auto e = app->find(selector);
+    EXPECT_TRUE(e.has_value()) << "no element " << selector << " at " << app->now() - opened;
+    return e.value_or(Json::object());
+}
+
+Session& QuizApp::session() { return app->context().session; }
+
 double QuizApp::tapOn(const std::string& selector) {
     app->tapOn(selector);
     return app->now() - opened;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "tests/support/test_app.h"
 
 namespace lv::test {
@@ -50,11 +51,23 @@ class QuizApp {
     // Taps the element `selector` and says at what time, counted from the quiz's opening.
     double tapOn(const std::string& selector);
 
+    // The front-most element `selector` of a fresh dump; a failure and null when there is none.
+    Json element(const std::string& selector);
+    double alpha(const std::string& selector) { return element(selector).value("alpha", -1.0); }
+    bool shows(const std::string& selector) { return app->find(selector).has_value(); }
+    std::string label(const std::string& selector) {
+        return element(selector).value("label", std::string("<none>"));
+    }
+    Session& session();
+
     QuizAssets assets;
     std::unique_ptr<TestApp> app;
     double opened = 0;
 };
 
 std::string setFileName(int set);
+
+inline const std::vector<std::string> kAnswerButtons{"firstAnswerButton", "secondAnswerButton",
+                                                     "thirdAnswerButton", "fourthAnswerButton"};
 
 }  // namespace lv::test

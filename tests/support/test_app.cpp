@@ -89,7 +89,9 @@ bool matches(const Json& e, const std::string& selector) {
 
 std::vector<Json> TestApp::findAll(const std::string& selector) {
     std::vector<Json> out;
-    for (const auto& e : dump()["elements"]) {
+    // The dump must outlive the loop: a range over a member of a temporary would dangle.
+    const Json d = dump();
+    for (const auto& e : d["elements"]) {
         if (matches(e, selector)) out.push_back(e);
     }
     return out;
