@@ -91,7 +91,9 @@ Json QuizApp::element(const std::string& selector) {
     return e.value_or(Json::object());
 }
 
-Session& QuizApp::session() { return app->context().session; }
+Session& QuizApp::session() {
+    return app->context().session;
+}
 
 double QuizApp::tapOn(const std::string& selector) {
     app->tapOn(selector);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kSound = "Sound/answerChoosen.mp3";
 
-std::map<int, std::string> answersOf(QuizApp& q) { return q.session().answerResult; }
+std::map<int, std::string> answersOf(QuizApp& q) {
+    return q.session().answerResult;
+}
 
 std::size_t marksShown(QuizApp& q) {
     return q.app->findAll("quiz/tick.png").size() + q.app->findAll("quiz/cross.png").size();
@@ -66,10 +68,11 @@ TEST(QuizScene, EntranceFadesInTurn) {
     QuizApp q;
     q.openQuiz(1);
     const std::vector<std::pair<std::string, double>> fades{
-        {fixtureText(1, 1), 400}, {"quiz/quiz_number.png", 600}, {"quiz/quiz_frame.png", 600},
-        {"binder.png", 600},      {"previousButton", 600},       {"nextButton", 600},
-        {"firstAnswerButton", 700}, {"fourthAnswerButton", 700}, {fixturePicture(1, 1), 800},
-        {"1", 800},
+        {fixtureText(1, 1), 400},     {"quiz/quiz_number.png", 600},
+        {"quiz/quiz_frame.png", 600}, {"binder.png", 600},
+        {"previousButton", 600},      {"nextButton", 600},
+        {"firstAnswerButton", 700},   {"fourthAnswerButton", 700},
+        {fixturePicture(1, 1), 800},  {"1", 800},
     };
     EXPECT_EQ(q.alpha("quiz/quizpage.png"), 1);
     EXPECT_EQ(q.alpha("quiz/quiz_question.png"), 1);
@@ -170,9 +173,9 @@ TEST(QuizScene, AnswerMarksFadesAndAdvancesOnTime) {
         double oldPicture;  // -1: gone
     };
     const std::vector<Moment> moments{
-        {200, 0, 1, 1},       {250, 0.5, 1, 1},     {300, 1, 1, 1},     {999, 1, 1, 1},
-        {1000, -1, 1, 1},     {1200, -1, 1, 1},     {1250, -1, 0.5, 0.5}, {1300, -1, 0, 0},
-        {1999, -1, 0, 0},     {2000, -1, 0, -1},
+        {200, 0, 1, 1},   {250, 0.5, 1, 1},  {300, 1, 1, 1},       {999, 1, 1, 1},
+        {1000, -1, 1, 1}, {1200, -1, 1, 1},  {1250, -1, 0.5, 0.5}, {1300, -1, 0, 0},
+        {1999, -1, 0, 0}, {2000, -1, 0, -1},
     };
     for (const auto& m : moments) {
         q.at(tap + m.t);
