@@ -18,7 +18,9 @@ void expectFullyShown(QuizApp& q, int set, int n) {
         EXPECT_EQ(q.alpha(kAnswerButtons[k - 1]), 1);
     }
     for (int other = 1; other <= 4; ++other) {
-        if (other != n) EXPECT_FALSE(q.shows(fixturePicture(set, other))) << other;
+        if (other != n) {
+            EXPECT_FALSE(q.shows(fixturePicture(set, other))) << other;
+        }
     }
 }
 

@@ -94,7 +94,8 @@ TEST(QuizScene, EverythingStaysOnTheCanvasAndOnItsPage) {
     QuizApp q;
     q.openQuiz(1);
     auto check = [&q] {
-        for (const Json& e : q.app->dump()["elements"]) {
+        const Json dump = q.app->dump();
+        for (const Json& e : dump["elements"]) {
             const double x = e["x"], y = e["y"], w = e["w"], h = e["h"];
             EXPECT_GE(x - w / 2, 0) << e.dump();
             EXPECT_LE(x + w / 2, 1024) << e.dump();
