@@ -8,20 +8,29 @@ namespace lv {
 
 class Console;
 
+// A room row holds this once the room is finished; anything below means not finished.
+inline constexpr double kRoomFinishedValue = 6;
+
 // Progress kept for this run only, when data.db cannot be used. Owned by the app so that
-// every scene of the run sees the same rows.
+// every scene of the run sees the same rows: once one scene has fallen back to it, every later
+// connection of the run uses it too, so the scenes never disagree about what has been done.
 class ProgressMemory {
   public:
     ProgressMemory();
     ~ProgressMemory();
+    ProgressMemory(const ProgressMemory&) = delete;
+    ProgressMemory& operator=(const ProgressMemory&) = delete;
     struct Impl;
     Impl& impl() { return *impl_; }
+    // True once progress of this run lives here instead of in data.db.
+    bool inUse() const;
 
   private:
     std::unique_ptr<Impl> impl_;
 };
 
 // One scene's connection to the progress database "data.db" in the documents directory.
+// Every change is on disk when the call returns.
 class ProgressStore {
   public:
     // Opens (and creates) data.db in `documentsDir`. A file that cannot be opened or is not a
@@ -41,6 +50,13 @@ class ProgressStore {
     virtual void writeLanguage(int index) = 0;
     virtual void markFinished(const std::string& room) = 0;
     virtual void insertTutorialMarker() = 0;
+    // True when this connection works on the run's memory instead of data.db.
+    virtual bool inMemory() const = 0;
 };
+
+// Whether `room` counts as finished. A missing room row (the app stopped in the middle of an
+// older, non-transactional seeding, or a file edited by hand) counts as not finished and is
+// reported on the console: the child then simply replays that room.
+bool roomFinished(ProgressStore& store, const std::string& room, Console& console);
 
 }  // namespace lv

@@ -67,8 +67,11 @@ void Engine::touch(TouchPhase phase, Point at) {
     for (Node* node : drawList()) candidates.push_back(node->shared_from_this());
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         Node& node = **it;
-        if (!node.parent() || node.alpha <= 0 || !node.contains(at)) continue;
+        if (!node.parent() || !node.contains(at)) continue;
+        if (node.alpha <= 0 && !node.touchableWhenTransparent) continue;
         if (node.kind != NodeKind::Button && !node.onTouch) continue;
+        // A button follows only a touch that began on it; it holds the focus of that touch.
+        if (node.kind == NodeKind::Button && phase != TouchPhase::Began) continue;
         if (deliver(node, ev)) break;
     }
     settle();

@@ -44,6 +44,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // Optional raw touch handler, called front to back. Buttons have their own handling.
     std::function<TouchResult(const TouchEvent&)> onTouch;
+    // A fully transparent element takes no touches unless it says so (an overlay that is
+    // still fading in must already catch the touch that dismisses it).
+    bool touchableWhenTransparent = false;
 
     GroupNode* parent() const { return parent_; }
     // Takes the node out of its group: it is no longer drawn, dumped or touched.

@@ -1,11 +1,131 @@
 #include "scenes/menu/menu_scene.h"
 
-#include "scenes/stub_scene.h"
+#include <map>
+#include <optional>
+
+#include "app/scene_names.h"
+#include "platform/engine/display.h"
+#include "scenes/menu/info_popup.h"
+#include "scenes/menu/menu_layout.h"
+#include "scenes/menu/menu_tutorial.h"
 
 namespace lv {
 
+namespace {
+
+// The hub: a button per room in the order they unlock, the quiz, the info pop-up and, on the
+// phone, a way to share the app. Built afresh from the progress store on every visit.
+class MenuScene : public Scene {
+  public:
+    explicit MenuScene(AppContext& ctx)
+        : ctx_(ctx),
+          store_(ctx.openProgress()),
+          platformName_(ctx.services.system.platformName()),
+          tutorial_(ctx.engine.timeline()),
+          popup_(ctx, platformName_) {
+        store_->createTables();
+    }
+
+    void create(const SceneParams&) override {
+        placeBackgroundCloudAndInfo();
+        placePlatformButton();
+        std::map<std::string, std::shared_ptr<ButtonNode>> chain;
+        for (const auto& spec : menu::kChainButtons) chain[spec.id] = placeChainButton(spec);
+        if (!store_->hasRow(scene::kMenu)) {
+            store_->seed();
+            tutorial_.start(view(), lifetime());
+        }
+        const auto finished = readRooms();
+        for (const auto& spec : menu::kChainButtons) {
+            if (spec.lockedPicture && !finished.at(spec.lockedBy)) {
+                lock(*chain[spec.id], spec.lockedPicture);
+            }
+        }
+        ctx_.engine.timeline().tween(cloud_, {.x = menu::kCloudEndX}, 0, menu::kCloudDriftMs);
+        ctx_.engine.setBackground(menu::kBackgroundColour);
+    }
+
+  private:
+    void placeBackgroundCloudAndInfo() {
+        addImage(view(), menu::kBackgroundPicture, {kCanvasWidth, kCanvasHeight}, {0, 0},
+                 Placement::TopLeft);
+        cloud_ = addImage(view(), menu::kCloudPicture, menu::kCloudSize, menu::kCloudStart);
+        addButton(view(), {.id = "infoButton",
+                           .normalImage = "Menu/info_button.png",
+                           .pressedImage = "Menu/info_button_click.png",
+                           .size = menu::kCornerButtonSize,
+                           .at = menu::kInfoButtonAt,
+                           .onRelease = [this] { popup_.open(view()); }});
+    }
+
+    void placePlatformButton() {
+        if (platformName_ == "iPhone OS") {
+            addButton(view(), {.id = "facebookButton",
+                               .normalImage = "Menu/facebook_button.png",
+                               .pressedImage = "Menu/facebook_button.png",
+                               .size = menu::kCornerButtonSize,
+                               .at = menu::kFacebookButtonAt,
+                               .onRelease = [this] { shareTheApp(); }});
+        } else if (platformName_ == "Mac OS X" || platformName_ == "Win" ||
+                   platformName_ == "Android") {
+            ctx_.services.console.print("Nothing");
+        }
+    }
+
+    std::shared_ptr<ButtonNode> placeChainButton(const menu::ChainButton& spec) {
+        const std::string target = spec.goesTo;
+        return addButton(view(), {.id = spec.id,
+                                  .normalImage = spec.normalPicture,
+                                  .pressedImage = spec.pressedPicture,
+                                  .size = spec.size,
+                                  .at = spec.at,
+                                  .label = spec.label,
+                                  .labelSize = spec.labelSize,
+                                  .labelOffset = {0, spec.labelOffsetY},
+                                  .labelColor = kWhite,
+                                  .labelPressedColor = menu::kLabelPressed,
+                                  .onRelease = [this, target] { enter(target); }});
+    }
+
+    // The locked form keeps the button's place in the drawing order, its size and its label.
+    static void lock(ButtonNode& button, const char* lockedPicture) {
+        button.normalImage = lockedPicture;
+        button.pressedImage = lockedPicture;
+        button.labelPressedColor = button.labelColor;
+        button.onRelease = nullptr;
+    }
+
+    std::map<std::string, bool> readRooms() {
+        std::map<std::string, bool> finished;
+        for (const char* room : menu::kRowsRead) {
+            finished[room] = roomFinished(*store_, room, ctx_.services.console);
+        }
+        return finished;
+    }
+
+    void enter(const std::string& target) {
+        ctx_.services.sound.play(menu::kClickSound);
+        ctx_.standardSceneChange(target);
+    }
+
+    void shareTheApp() {
+        // A share screen held from an earlier visit would keep its old text.
+        ctx_.engine.scenes().removeOne(scene::kShareScreen);
+        ctx_.goToShareScreen(menu::kSharingText);
+    }
+
+    AppContext& ctx_;
+    std::unique_ptr<ProgressStore> store_;
+    std::string platformName_;
+    std::shared_ptr<ImageNode> cloud_;
+    MenuTutorial tutorial_;
+    InfoPopup popup_;
+};
+
+}  // namespace
+
 std::unique_ptr<Scene> makeMenuScene(AppContext& ctx) {
-    return std::make_unique<StubScene>(ctx, "menu");
+    return std::make_unique<MenuScene>(ctx);
 }
 
 }  // namespace lv

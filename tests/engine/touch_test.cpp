@@ -80,6 +80,24 @@ TEST_F(TouchTest, ButtonKeepsFocusAndActsOnlyOnReleaseInside) {
     EXPECT_FALSE(b->pressed);
 }
 
+TEST_F(TouchTest, ButtonIgnoresATouchThatBeganElsewhere) {
+    button("b", {50, 50});
+    auto veil = addImage(view(), "veil.png", {1024, 768}, {0, 0}, Placement::TopLeft);
+    // Like a first-run overlay: takes the first contact and goes away at once.
+    veil->onTouch = [&, raw = veil.get()](const TouchEvent& ev) {
+        if (ev.phase != TouchPhase::Began) return TouchResult::PassOn;
+        raw->removeFromParent();
+        return TouchResult::Claim;
+    };
+    veil.reset();
+    engine.touch(TouchPhase::Began, {50, 50});
+    engine.touch(TouchPhase::Moved, {55, 55});
+    engine.touch(TouchPhase::Ended, {55, 55});
+    EXPECT_TRUE(log.empty());
+    tap({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+}
+
 TEST_F(TouchTest, TransparentElementsTakeNoTouches) {
     auto b = button("b", {50, 50});
     b->alpha = 0;

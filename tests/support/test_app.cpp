@@ -89,9 +89,8 @@ bool matches(const Json& e, const std::string& selector) {
 
 std::vector<Json> TestApp::findAll(const std::string& selector) {
     std::vector<Json> out;
-    // The dump must outlive the loop: a range over a member of a temporary would dangle.
-    const Json d = dump();
-    for (const auto& e : d["elements"]) {
+    const Json all = dump();  // held here: a loop over a part of a temporary would dangle
+    for (const auto& e : all["elements"]) {
         if (matches(e, selector)) out.push_back(e);
     }
     return out;

@@ -69,8 +69,7 @@ class TestApp {
     const std::string& dataDir() const { return dataDir_; }
     const std::string& tempDir() const { return tempDir_; }
     HeadlessApp& headless() { return *app_; }
-    // The app's own context (session record, scene changes), for tests that set up a state
-    // no script can reach.
+    // The running app's context: its progress store, session and scene changes.
     AppContext& context() { return *context_; }
     double now() { return app_->engine().timeline().now(); }
 

@@ -1,0 +1,68 @@
+#include "platform/sdl/app_window.h"
+
+#include <SDL.h>
+
+namespace lv {
+
+std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize size,
+                                           std::string& error) {
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Pictures are stretched by a different factor on each axis; smooth them rather than
+    // doubling every other pixel.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Frames are paced by the app at 30 per second; waiting for the display's refresh as well
+    // would only add latency.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    // Shown only now: making the renderer may replace the native window (to give it a GL
+    // context), and a click on the first one would be lost.
+    SDL_ShowWindow(window);
+    std::unique_ptr<AppWindow> app(new AppWindow(window, renderer));
+    app->refresh();
+    return app;
+}
+
+AppWindow::~AppWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(sdlWindow_);
+}
+
+std::uint32_t AppWindow::id() const {
+    return SDL_GetWindowID(sdlWindow_);
+}
+
+void AppWindow::refresh() {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(sdlWindow_, &w, &h);
+    windowStretch_ = CanvasStretch::forWindow(w, h);
+    int pw = 0;
+    int ph = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
+        pw = w;
+        ph = h;
+    }
+    pixelStretch_ = CanvasStretch::forWindow(pw, ph);
+    // Our own scale rather than SDL's logical size: that one keeps the aspect ratio and adds
+    // bars, while the canvas is to fill the window on each axis.
+    SDL_RenderSetScale(renderer_, static_cast<float>(pixelStretch_.scaleX),
+                       static_cast<float>(pixelStretch_.scaleY));
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void AppWindow::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace lv

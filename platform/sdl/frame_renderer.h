@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "platform/sdl/image_cache.h"
+#include "platform/sdl/text_cache.h"
+
+struct SDL_Renderer;
+
+namespace lv {
+
+class Engine;
+class FontLibrary;
+class Diagnostics;
+
+// How much of each scene shows during a fade: the scene left fades out to the background
+// colour over the first half, the new one fades in from it over the second.
+struct FadeAlphas {
+    double from = 0;
+    double to = 1;
+};
+FadeAlphas fadeAlphas(double progress);
+
+// Draws what the engine shows, in canvas points; whoever owns the renderer maps those points
+// to its pixels. The window and the offscreen `shot` share this code.
+class FrameRenderer {
+  public:
+    FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics);
+
+    void setAssetsRoot(const std::string& root) { images_.setAssetsRoot(root); }
+    // Pixels per canvas point of the target: the smaller axis factor decides whether "@2x"
+    // pictures are used, the larger one how finely text is rasterised.
+    void setPixelScale(double minScale, double maxScale);
+    // Lets go of every texture, after the renderer has lost them.
+    void forgetTextures();
+
+    // The background, the scenes (with the fade, if one runs) and the layer above all scenes.
+    void drawFrame(Engine& engine);
+    // Elements back to front, each with its opacity multiplied by `layerAlpha`.
+    void drawList(const std::vector<Node*>& nodes, double layerAlpha);
+
+  private:
+    void drawNode(const Node& node, double layerAlpha);
+    void drawImage(const std::string& image, const Node& node, double layerAlpha);
+    void drawSprite(const SpriteNode& sprite, double layerAlpha);
+    void drawText(const TextNode& text, double layerAlpha);
+    void drawLabel(const ButtonNode& button, double layerAlpha);
+    void drawLine(const std::string& text, double fontSize, bool bold, Color color, Point centre,
+                  double rotation, double alpha);
+    void drawPlaceholder(const Node& node, double layerAlpha);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    ImageCache images_;
+    TextCache texts_;
+    double textScale_ = 1;
+};
+
+}  // namespace lv

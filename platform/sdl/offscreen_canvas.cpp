@@ -1,0 +1,58 @@
+#include "platform/sdl/offscreen_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/engine/geometry.h"
+
+namespace lv {
+
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(FontLibrary& fonts,
+                                                         Diagnostics& diagnostics,
+                                                         std::string& error) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                       static_cast<int>(kCanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<OffscreenCanvas>(
+        new OffscreenCanvas(surface, renderer, fonts, diagnostics));
+}
+
+OffscreenCanvas::OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer, FontLibrary& fonts,
+                                 Diagnostics& diagnostics)
+    : surface_(surface),
+      renderer_(renderer),
+      frame_(std::make_unique<FrameRenderer>(renderer, fonts, diagnostics)) {
+    frame_->setPixelScale(1, 1);
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    frame_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void OffscreenCanvas::render(Engine& engine, const std::string& assetsRoot) {
+    frame_->setAssetsRoot(assetsRoot);
+    frame_->drawFrame(engine);
+    SDL_RenderPresent(renderer_);
+}
+
+bool OffscreenCanvas::savePng(const std::string& file, std::string& error) const {
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        error = std::string("cannot write the picture: ") + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/services/sound.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
+
+namespace lv {
+
+class Diagnostics;
+class SdlLibraries;
+
+// Sound through SDL_mixer: one streamed music and short sounds played once each. A device or
+// file that cannot be opened is told once and leaves the app silent, never stopped.
+class SdlSound : public Sound {
+  public:
+    SdlSound(std::string assetsRoot, Diagnostics& diagnostics);
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    void playMusic(const MusicSpec& music) override;
+    void play(const std::string& file) override;
+
+    bool open() const { return open_; }
+
+  private:
+    Mix_Chunk* chunk(const std::string& file);
+
+    std::string assetsRoot_;
+    Diagnostics& diagnostics_;
+    std::unique_ptr<SdlLibraries> audio_;
+    bool open_ = false;
+    Mix_Music* music_ = nullptr;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: cannot be loaded
+};
+
+}  // namespace lv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/system.h"
+
+namespace lv {
+
+class Diagnostics;
+
+// The platform name the app knows for what SDL calls the system: "iOS" is "iPhone OS" and
+// "Windows" is "Win"; every other name passes unchanged.
+std::string appPlatformName(const std::string& sdlPlatform);
+
+struct SystemSetup {
+    std::string platformName;
+    std::string documentsDir;
+    std::string tempDir;
+};
+
+// The desktop system: the browser through SDL, alerts as native message boxes that leave the
+// event thread free, and the screen saver for the idle timer.
+class SdlSystem : public System {
+  public:
+    SdlSystem(SystemSetup setup, Diagnostics& diagnostics)
+        : setup_(std::move(setup)), diagnostics_(diagnostics) {}
+
+    std::string platformName() const override { return setup_.platformName; }
+    std::string documentsDir() const override { return setup_.documentsDir; }
+    std::string tempDir() const override { return setup_.tempDir; }
+    void openUrl(const std::string& url) override;
+    void alert(const std::string& title, const std::string& message,
+               const std::vector<std::string>& buttons) override;
+    // A desktop window has no status bar.
+    void setStatusBarHidden(bool) override {}
+    void setIdleTimerEnabled(bool enabled) override;
+
+  private:
+    SystemSetup setup_;
+    Diagnostics& diagnostics_;
+};
+
+// The setup for the window: SDL's names and folders unless the command line says otherwise.
+struct Options;
+SystemSetup desktopSystemSetup(const Options& options);
+
+}  // namespace lv

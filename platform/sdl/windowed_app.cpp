@@ -1,0 +1,84 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/app_window.h"
+#include "platform/sdl/diagnostics.h"
+#include "platform/sdl/font_library.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/placeholder_services.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/stdout_console.h"
+#include "platform/sdl/window_loop.h"
+#include "platform/services/mt_random.h"
+#include "platform/services/services.h"
+
+namespace lv {
+
+namespace {
+
+WindowSize windowSize(const Options& options, Console& console) {
+    if (!options.windowSize) return {};
+    if (auto size = parseWindowSize(*options.windowSize)) return *size;
+    console.print("--window " + *options.windowSize + ": not a size like 1280x720; using 1024x768");
+    return {};
+}
+
+bool touchLogWanted() {
+    const char* value = std::getenv(kTouchLogVariable);
+    return value && *value && std::string(value) != "0";
+}
+
+}  // namespace
+
+int runWindowed(const Options& options, const AppStarter& start) {
+    // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
+    // the idle timer is its own to switch.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video.ok()) {
+        std::cerr << "lumavoc: " << video.error() << "\n";
+        return 1;
+    }
+    StdoutConsole console;
+    Diagnostics diagnostics(&console);
+    std::string error;
+    auto window = AppWindow::open("Lumavoc", windowSize(options, console), error);
+    if (!window) {
+        std::cerr << "lumavoc: " << error << "\n";
+        return 1;
+    }
+    FontLibrary fonts(diagnostics);
+    TtfTextMetrics metrics(fonts);
+    FrameRenderer renderer(window->renderer(), fonts, diagnostics);
+    renderer.setAssetsRoot(options.assets);
+
+    SdlSound sound(options.assets, diagnostics);
+    SdlSystem system(desktopSystemSetup(options), diagnostics);
+    PlaceholderFacebook facebook(console);
+    PlaceholderDownloader downloader(console);
+    PlaceholderAdBanner ads(console);
+    MtRandom random;
+    Engine engine;
+    Services services{engine, sound,  system,  console,    facebook,      downloader,
+                      ads,    random, metrics, Settings{}, options.assets};
+    if (options.settings) services.settings = Settings::load(*options.settings, &console);
+    for (const auto& dir : {system.documentsDir(), system.tempDir()}) {
+        if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
+    }
+
+    WindowLoop loop(engine, *window, renderer, touchLogWanted() ? &console : nullptr);
+    {
+        auto app = start(services);
+        engine.advanceTo(engine.timeline().now());
+        loop.run();
+    }
+    return 0;
+}
+
+}  // namespace lv

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/menu/menu_support.h"
+
+namespace lv::test {
+namespace {
+
+// A settings file with addresses and names of its own, so the pop-up is seen to use them.
+class SettingsFile {
+  public:
+    SettingsFile() {
+        std::ofstream(path()) << R"({"otherAppsWebsite": "https://example.test/apps",
+            "otherAppsAppStore": "https://example.test/store",
+            "otherAppsPlayStore": "https://example.test/play",
+            "credits": "Ana Lee, Bo Tan"})";
+    }
+    std::string path() const { return dir.path() + "/settings.json"; }
+
+  private:
+    TempDir dir;
+};
+
+// Not a first run, so that no tutorial lies over the menu.
+class InfoPopupTest : public ::testing::Test {
+  protected:
+    TestApp start(const std::string& platform) {
+        return TestApp(
+            {.platform = platform, .dataDir = store.dir.path(), .settings = settings.path()});
+    }
+    PreparedStore store{seededRows({{"Living Hall", "6"}})};
+    SettingsFile settings;
+};
+
+TEST_F(InfoPopupTest, ShowsItsSixElementsOnTopAndCloseRemovesThemAtOnce) {
+    auto app = start("iPhone OS");
+    const auto before = app.dump()["elements"].size();
+    app.tapOn("infoButton");
+    auto elements = app.dump()["elements"];
+    ASSERT_EQ(elements.size(), before + 6);
+    const std::size_t first = before;
+
+    const auto& panel = elements[first];
+    EXPECT_EQ(panel["image"], "Menu/pop_up.png");
+    EXPECT_EQ(panel["x"], 512);
+    EXPECT_EQ(panel["y"], 384);
+    EXPECT_EQ(panel["w"], 477.33);
+    EXPECT_EQ(panel["h"], 333.33);
+
+    const auto& close = elements[first + 1];
+    EXPECT_EQ(close["id"], "closeButton");
+    EXPECT_EQ(close["image"], "Menu/close_button.png");
+    EXPECT_EQ(close["x"], 716.8);
+    EXPECT_EQ(close["y"], 249.6);
+    EXPECT_FALSE(close.contains("label"));
+
+    const auto& logo = elements[first + 2];
+    EXPECT_EQ(logo["image"], "quorvixLogo.png");
+    EXPECT_EQ(logo["x"], 512);
+    EXPECT_EQ(logo["y"], 268.8);
+    EXPECT_EQ(logo["w"], 278.57);
+    EXPECT_EQ(logo["h"], 71.43);
+
+    const auto& version = elements[first + 3];
+    EXPECT_EQ(version["text"], "Version: 1.0");
+    EXPECT_EQ(version["size"], 18);
+    EXPECT_EQ(version["x"], 512);
+    EXPECT_EQ(version["y"], 430.08);
+
+    const auto& credits = elements[first + 4];
+    EXPECT_EQ(credits["text"], "Ana Lee, Bo Tan");
+    EXPECT_EQ(credits["size"], 20);
+    EXPECT_EQ(credits["x"], 532.48);
+    EXPECT_EQ(credits["y"], 372.48);
+    EXPECT_EQ(credits["w"], 175);
+    EXPECT_EQ(credits["h"], 100);
+
+    const auto& other = elements[first + 5];
+    EXPECT_EQ(other["id"], "otherButton");
+    EXPECT_EQ(other["image"], "Menu/otherapps.png");
+    EXPECT_EQ(other["label"], "Other apps by Quorvix");
+    EXPECT_EQ(other["size"], 18);
+    EXPECT_EQ(other["color"], Json::array({155, 78, 36, 255}));
+    EXPECT_EQ(other["x"], 512);
+    EXPECT_EQ(other["y"], 499.2);
+    EXPECT_EQ(other["w"], 296.75);
+    EXPECT_EQ(other["h"], 100);
+    for (std::size_t i = first; i < elements.size(); ++i) EXPECT_EQ(elements[i]["alpha"], 1);
+
+    app.cmd("down 512 499.2");
+    EXPECT_EQ((*app.find("otherButton"))["color"], Json::array({155, 78, 36, 255}));
+    EXPECT_EQ((*app.find("otherButton"))["image"], "Menu/otherapps_click.png");
+    app.cmd("up 512 499.2");
+
+    app.tapOn("closeButton");
+    EXPECT_EQ(app.dump()["elements"].size(), before);
+    EXPECT_FALSE(app.find("Menu/pop_up.png"));
+}
+
+struct OtherAppsCase {
+    const char* platform;
+    const char* url;  // empty: nothing is opened
+};
+
+class OtherApps : public InfoPopupTest, public ::testing::WithParamInterface<OtherAppsCase> {};
+
+TEST_P(OtherApps, OpensThePageOfThePlatformAndStaysOpen) {
+    auto app = start(GetParam().platform);
+    app.tapOn("infoButton");
+    app.tapOn("otherButton");
+    auto urls = app.events("url");
+    if (*GetParam().url) {
+        ASSERT_EQ(urls.size(), 1u);
+        EXPECT_EQ(urls[0]["url"], GetParam().url);
+    } else {
+        EXPECT_TRUE(urls.empty());
+    }
+    EXPECT_TRUE(app.find("Menu/pop_up.png"));
+    EXPECT_TRUE(app.find("otherButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, OtherApps,
+                         ::testing::Values(OtherAppsCase{"Mac OS X", "https://example.test/apps"},
+                                           OtherAppsCase{"Win", "https://example.test/apps"},
+                                           OtherAppsCase{"iPhone OS", "https://example.test/store"},
+                                           OtherAppsCase{"Android", "https://example.test/play"},
+                                           OtherAppsCase{"Linux", ""}),
+                         [](const auto& info) {
+                             std::string name = info.param.platform;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(InfoPopupTest, InfoButtonDoesNothingWhileThePopupIsOpen) {
+    auto app = start("Android");
+    app.tapOn("infoButton");
+    const auto open = app.dump()["elements"].size();
+    app.tapOn("infoButton");
+    EXPECT_EQ(app.dump()["elements"].size(), open);
+    app.tapOn("closeButton");
+    EXPECT_FALSE(app.find("Menu/pop_up.png"));
+    app.tapOn("infoButton");  // and opens it again once closed
+    EXPECT_TRUE(app.find("Menu/pop_up.png"));
+}
+
+TEST_F(InfoPopupTest, PanelKeepsItsTouchesFromTheButtonsBeneath) {
+    auto app = start("Android");
+    const double x = 300, y = 500;  // on the panel and on the unlocked Bedroom button
+    app.tapOn("infoButton");
+    app.tap(x, y);
+    EXPECT_EQ(app.scene(), "menu");
+    EXPECT_TRUE(app.events("sound").empty());
+
+    app.tapOn("closeButton");
+    app.tap(x, y);
+    EXPECT_EQ(app.scene(), "Bedroom");
+}
+
+TEST_F(InfoPopupTest, MenuAroundThePanelStaysUsable) {
+    auto app = start("Android");
+    app.tapOn("infoButton");
+    app.tapOn("Living Room");
+    EXPECT_EQ(app.scene(), "Living Hall");
+}
+
+}  // namespace
+}  // namespace lv::test

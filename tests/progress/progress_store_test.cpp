@@ -1,0 +1,241 @@
+#include "progress/progress_store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/progress/progress_db.h"
+#include "tests/support/console_lines.h"
+#include "tests/support/test_app.h"
+
+namespace lv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class ProgressStoreTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<ProgressStore> open(const std::string& documentsDir) {
+        auto store = ProgressStore::open(documentsDir, console, memory);
+        store->createTables();
+        return store;
+    }
+    std::unique_ptr<ProgressStore> open() { return open(dir.path()); }
+    std::string db() const { return dir.path() + "/data.db"; }
+    bool printedAbout(const std::string& what) const {
+        for (const auto& line : console.lines) {
+            if (line.find(what) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    TempDir dir;
+    ConsoleLines console;
+    ProgressMemory memory;
+};
+
+TEST_F(ProgressStoreTest, FreshInstallHoldsTheSeededTextsInOrderAndAnEmptyFacebookTable) {
+    auto store = open();
+    EXPECT_FALSE(store->inMemory());
+    EXPECT_FALSE(store->hasRow("menu"));
+    store->seed();
+    // Read through another connection while the store is still open: already on disk.
+    EXPECT_EQ(sceneRows(db()), freshInstallRows());
+    EXPECT_EQ(countRows(db(), "facebookData"), 0);
+    EXPECT_EQ(tableSql(db(), "sceneData"),
+              "CREATE TABLE sceneData (id INTEGER PRIMARY KEY autoincrement, sceneName, value)");
+    EXPECT_EQ(tableSql(db(), "facebookData"),
+              "CREATE TABLE facebookData (id INTEGER PRIMARY KEY autoincrement, "
+              "firstName,lastName,facebookID)");
+    EXPECT_TRUE(store->hasRow("menu"));
+    EXPECT_FALSE(store->hasRow("scenetutorial"));
+    EXPECT_TRUE(console.lines.empty());
+}
+
+TEST_F(ProgressStoreTest, UpdatesWriteIntegersAndEveryReaderComparesNumbers) {
+    auto store = open();
+    store->seed();
+    store->markFinished("Garden");
+    store->markFinished("Garden");  // repeats change nothing
+    store->writeLanguage(4);
+    store->insertTutorialMarker();
+
+    auto other = open();  // the next scene's connection
+    EXPECT_EQ(other->readValue("Garden"), 6);
+    EXPECT_EQ(other->readValue("Bedroom"), 0);
+    EXPECT_EQ(other->readValue("languageValue"), 4);
+    EXPECT_TRUE(roomFinished(*other, "Garden", console));
+    EXPECT_FALSE(roomFinished(*other, "Bedroom", console));
+
+    auto rows = sceneRows(db());
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[5], (SceneRow{6, "Garden", "6", "integer"}));
+    EXPECT_EQ(rows[2], (SceneRow{3, "Bedroom", "0", "text"}));
+    EXPECT_EQ(rows[6], (SceneRow{7, "languageValue", "4", "integer"}));
+    EXPECT_EQ(rows[7], (SceneRow{8, "scenetutorial", "1", "text"}));
+}
+
+TEST_F(ProgressStoreTest, LanguageCycleIsStoredAsIntegers) {
+    auto store = open();
+    store->seed();
+    for (int index : {4, 5, 3}) {
+        store->writeLanguage(index);
+        EXPECT_EQ(sceneRows(db())[6],
+                  (SceneRow{7, "languageValue", std::to_string(index), "integer"}));
+    }
+}
+
+TEST_F(ProgressStoreTest, NewestRowOfANameCounts) {
+    writeStore(db(), {{"Garden", "6"},
+                      {"Garden", "'0'"},
+                      {"Kitchen", "'0'"},
+                      {"Kitchen", "6"},
+                      {"Bedroom", "'6'"}});
+    auto store = open();
+    EXPECT_EQ(store->readValue("Garden"), 0);
+    EXPECT_EQ(store->readValue("Kitchen"), 6);
+    EXPECT_TRUE(roomFinished(*store, "Bedroom", console));  // a text '6' is the number 6
+    EXPECT_FALSE(roomFinished(*store, "Garden", console));
+}
+
+TEST_F(ProgressStoreTest, MissingRoomRowReadsAsNotFinishedWithADiagnostic) {
+    auto store = open();
+    EXPECT_EQ(store->readValue("Kitchen"), std::nullopt);
+    EXPECT_FALSE(roomFinished(*store, "Kitchen", console));
+    EXPECT_TRUE(printedAbout("Kitchen"));
+}
+
+TEST_F(ProgressStoreTest, RowNamesAreDataNotSql) {
+    auto store = open();
+    store->seed();
+    const std::string sneaky = "x' OR sceneName<>'";
+    store->markFinished(sneaky);
+    EXPECT_FALSE(store->hasRow(sneaky));
+    EXPECT_EQ(store->readValue(sneaky), std::nullopt);
+    EXPECT_EQ(sceneRows(db()), freshInstallRows());
+}
+
+TEST_F(ProgressStoreTest, SeedingIsAllOrNothing) {
+    // A store that refuses one of the rows half-way through: none of them may stay, or the
+    // next start would find the first-run marker without the rooms.
+    auto store = open();
+    execSql(db(),
+            "CREATE TRIGGER refuse BEFORE INSERT ON sceneData WHEN NEW.sceneName='Living Hall' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    store->seed();
+    EXPECT_TRUE(sceneRows(db()).empty());
+    EXPECT_FALSE(store->hasRow("menu"));
+    EXPECT_TRUE(printedAbout("refused"));
+
+    execSql(db(), "DROP TRIGGER refuse");
+    store->seed();  // the store is usable again afterwards
+    EXPECT_EQ(sceneRows(db()).size(), 7u);
+}
+
+// Files that must never be touched: the store falls back to the run's memory and says so.
+struct UnusableFile {
+    const char* name;
+    std::string bytes;
+};
+
+std::string damagedDatabase() {
+    TempDir scratch;
+    const std::string path = scratch.path() + "/good.db";
+    writeStore(path, {{"Garden", "6"}});
+    std::string bytes = fileBytes(path);
+    for (std::size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    return bytes;
+}
+
+class UnusableFileTest : public ProgressStoreTest,
+                         public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableFileTest, IsLeftAsItIsWhileTheRunKeepsItsProgressInMemory) {
+    writeFile(db(), GetParam().bytes);
+    auto store = open();
+    EXPECT_TRUE(store->inMemory());
+    EXPECT_TRUE(printedAbout("data.db"));
+    EXPECT_FALSE(store->hasRow("menu"));
+    store->seed();
+    store->markFinished("Living Hall");
+    store.reset();
+
+    auto next = open();  // a later scene of the same run sees the same progress
+    EXPECT_TRUE(next->inMemory());
+    EXPECT_TRUE(next->hasRow("menu"));
+    EXPECT_TRUE(roomFinished(*next, "Living Hall", console));
+    next.reset();
+
+    EXPECT_EQ(fileBytes(db()), GetParam().bytes);
+    EXPECT_FALSE(fs::exists(db() + "-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFileTest,
+    ::testing::Values(UnusableFile{"Text", "these are my notes, not a database\n"},
+                      UnusableFile{"ShortBinary", std::string("\x00\x01\x02", 3)},
+                      UnusableFile{"HeaderOnly", std::string("SQLite format 3\0", 16)},
+                      UnusableFile{"DamagedDatabase", damagedDatabase()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressStoreTest, DataDbThatIsADirectoryFallsBackToMemory) {
+    fs::create_directory(db());
+    auto store = open();
+    EXPECT_TRUE(store->inMemory());
+    EXPECT_TRUE(printedAbout("data.db"));
+    EXPECT_TRUE(fs::is_directory(db()));
+}
+
+TEST_F(ProgressStoreTest, DocumentsDirThatCannotBeCreatedFallsBackToMemory) {
+    writeFile(dir.path() + "/file", "x");
+    const std::string nowhere = dir.path() + "/file/Documents";
+    auto store = open(nowhere);
+    EXPECT_TRUE(store->inMemory());
+    store->seed();
+    EXPECT_TRUE(open(nowhere)->hasRow("menu"));
+}
+
+// Whether this process can be kept from writing by file rights (not when it runs as root).
+bool rightsAreEnforced(const std::string& dir) {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool enforced = ::access(dir.c_str(), W_OK) != 0;
+    fs::permissions(dir, fs::perms::owner_all);
+    return enforced;
+}
+
+TEST_F(ProgressStoreTest, ReadOnlyDocumentsDirKeepsTheFileAndStartsFromItsRows) {
+    if (!rightsAreEnforced(dir.path())) GTEST_SKIP() << "file rights do not hold for this user";
+    writeStore(db(), {{"menu", "'1'"}, {"Living Hall", "6"}, {"Bedroom", "'0'"}});
+    const std::string before = fileBytes(db());
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    auto store = open();
+    EXPECT_TRUE(store->inMemory());
+    EXPECT_TRUE(printedAbout("cannot be written"));
+    EXPECT_TRUE(store->hasRow("menu"));  // no second first run
+    EXPECT_TRUE(roomFinished(*store, "Living Hall", console));
+    store->markFinished("Bedroom");
+    EXPECT_TRUE(roomFinished(*open(), "Bedroom", console));
+
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(fileBytes(db()), before);
+}
+
+TEST_F(ProgressStoreTest, ReadOnlyFileIsLeftAsItIs) {
+    if (!rightsAreEnforced(dir.path())) GTEST_SKIP() << "file rights do not hold for this user";
+    writeStore(db(), {{"menu", "'1'"}, {"Bedroom", "6"}});
+    const std::string before = fileBytes(db());
+    fs::permissions(db(), fs::perms::owner_read);
+
+    auto store = open();
+    EXPECT_TRUE(store->inMemory());
+    EXPECT_TRUE(roomFinished(*store, "Bedroom", console));
+    store->writeLanguage(5);
+    EXPECT_EQ(fileBytes(db()), before);
+}
+
+}  // namespace
+}  // namespace lv::test

@@ -1,0 +1,130 @@
+#pragma once
+
+// Starting and stopping the helper programs of the end-to-end tests (Xvfb, the app itself).
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace lv::test {
+
+// A child process, stopped (SIGTERM, then SIGKILL) when it goes out of scope.
+class ChildProcess {
+  public:
+    // `env` is added to, and replaces entries of, this process's environment. Standard output
+    // and error go to `outputFile` when given.
+    ChildProcess(const std::vector<std::string>& argv,
+                 const std::map<std::string, std::string>& env,
+                 const std::string& outputFile = "") {
+        std::map<std::string, std::string> merged;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const auto eq = entry.find('=');
+            if (eq != std::string::npos) merged[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+        for (const auto& [k, v] : env) merged[k] = v;
+        std::vector<std::string> envText;
+        for (const auto& [k, v] : merged) envText.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& s : envText) envp.push_back(s.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = argv;
+        std::vector<char*> argp;
+        for (auto& s : args) argp.push_back(s.data());
+        argp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string out = outputFile.empty() ? "/dev/null" : outputFile;
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ChildProcess() { stop(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+
+    // Asks the child to end; its wait status, or nothing when it had to be killed.
+    std::optional<int> stop(std::chrono::milliseconds grace = std::chrono::seconds(10)) {
+        if (pid_ <= 0) return status_;
+        kill(pid_, SIGTERM);
+        const auto until = std::chrono::steady_clock::now() + grace;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = status;
+                return status_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return std::nullopt;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// Polls `ready` until it holds or `timeout` passes: waiting for another process, not timing.
+inline bool waitFor(const std::function<bool()>& ready,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < until) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ready();
+}
+
+inline bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string dirs(path);
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const auto end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? end : end - start);
+        std::error_code ec;
+        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program, ec))
+            return true;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Standard output of a shell command, for the short xdotool queries.
+inline std::string commandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+}  // namespace lv::test
