@@ -1,11 +1,343 @@
 #include "scenes/rooms/room_scene.h"
 
-#include "scenes/stub_scene.h"
+#include "app/scene_names.h"
+#include "platform/engine/display.h"
+#include "platform/engine/timeline.h"
+#include "scenes/rooms/language.h"
+#include "scenes/rooms/room_layout.h"
+#include "scenes/rooms/word_list_check.h"
 
 namespace lv {
 
+namespace layout = room_layout;
+
+namespace {
+
+constexpr double kFinishedValue = 6;
+// Objects 1, 2, 3, 4 and 6 finish a room; object 5 is never needed.
+constexpr int kOptionalObject = 5;
+
+// Rotations of the wiggle, one every 400 ms from the tap; it ends upright after 2 s.
+constexpr double kWiggleStepMs = 400;
+constexpr double kWiggleAngles[] = {-5, 5, -5, 5, 0};
+
+// The overlay glows up and fades three times, a second each way.
+constexpr double kBlinkStepMs = 1000;
+constexpr double kBlinkAlphas[] = {1, 0, 1, 0, 1, 0};
+
+std::string number(double v) {
+    const auto whole = static_cast<long long>(v);
+    return static_cast<double>(whole) == v ? std::to_string(whole) : std::to_string(v);
+}
+
+}  // namespace
+
+RoomScene::RoomScene(AppContext& ctx, RoomDefinition definition)
+    : ctx_(ctx),
+      def_(std::move(definition)),
+      store_(ctx.openProgress()),
+      words_(loadRoomWords(ctx.services, def_)),
+      popup_(ctx, *this) {}
+
+std::string RoomScene::inRoom(const std::string& file) const {
+    return def_.name + "/" + file;
+}
+
+void RoomScene::create(const SceneParams&) {
+    addRect(view(), {kCanvasWidth, kCanvasHeight}, {0, 0}, kWhite, Placement::TopLeft);
+    readLanguage();
+    bigPicture_ = addImage(view(), inRoom("big_picture.png"), layout::kPage, layout::kBigPictureAt);
+    for (Layer layer : def_.drawingOrder) addLayer(layer);
+    binder_ = addImage(view(), "binder.png", layout::kBinder, layout::kBinderAt);
+    tintUnlessFinished();
+
+    hideForEntrance();
+    startEntrance();
+    startBanner();
+    scheduleTutorial();
+}
+
+void RoomScene::readLanguage() {
+    std::optional<double> stored;
+    if (store_->hasRow("languageValue")) stored = store_->readValue("languageValue");
+    if (stored && !language::isKnown(*stored)) {
+        ctx_.services.console.print(def_.name + ": stored language " + number(*stored) +
+                                    " is not 3, 4 or 5; showing English");
+    }
+    language_ = language::fromStored(stored);
+    ctx_.services.console.print("Language VALUE ==== ON CREATE SCENE" + std::to_string(language_));
+}
+
+void RoomScene::addLayer(Layer layer) {
+    switch (layer) {
+        case Layer::RightPage:
+            rightPage_ = addImage(view(), "rightpage.png", layout::kPage, layout::kRightPageAt);
+            break;
+        case Layer::Stills:
+            addStills();
+            break;
+        case Layer::Overlay:
+            addOverlay();
+            break;
+        case Layer::Controls:
+            addControls();
+            break;
+        case Layer::Pattern:
+            // The first step of the cycle shows picture 2, in its place in the drawing order.
+            if (def_.pattern) stepPattern();
+            break;
+    }
+}
+
+void RoomScene::addStills() {
+    for (const StaticImage& still : def_.stills) {
+        stills_.push_back(addImage(view(), inRoom(still.file), still.size, still.centre));
+    }
+}
+
+void RoomScene::addOverlay() {
+    if (!def_.overlaySize) return;
+    for (const RoomObject& object : def_.objects) {
+        if (object.effect != TapEffect::OverlayBlink) continue;
+        const WordItem* it = item(object.position);
+        const std::string file = overlayAsset(def_.name, it);
+        const auto centre = it ? it->overlayCentre() : std::nullopt;
+        if (file.empty() || !centre) {
+            ctx_.services.console.print(def_.name + ": word list item " +
+                                        std::to_string(object.position) +
+                                        " names no overlay picture with a centre; no overlay");
+            return;
+        }
+        overlay_ = addImage(view(), file, *def_.overlaySize, *centre);
+        overlay_->id = "overlay";
+        return;
+    }
+}
+
+void RoomScene::addControls() {
+    for (int p = 1; p <= 6; ++p) {
+        const auto& cell = layout::kGrid[p - 1];
+        const std::string icon = iconAsset(def_.name, item(p));
+        buttons_[p - 1] = addButton(view(), {.id = "objectButton" + std::to_string(p),
+                                             .normalImage = icon,
+                                             .pressedImage = icon,
+                                             .size = layout::kObjectButton,
+                                             .at = cell.start,
+                                             .onRelease = [this, p] { onObjectTapped(p); }});
+        auto word = item(p) ? item(p)->word(language_) : std::nullopt;
+        labels_[p - 1] = addText(view(), word.value_or(""), cell.label,
+                                 {.fontSize = layout::kWordSize, .color = kBlack});
+        labels_[p - 1]->id = "wordLabel" + std::to_string(p);
+    }
+    menuButton_ = addButton(view(), {.id = "menuButton",
+                                     .normalImage = "mainMenuButton.png",
+                                     .pressedImage = "mainMenuButton-Over.png",
+                                     .size = layout::kMenuButton,
+                                     .at = layout::kMenuButtonAt,
+                                     .label = "Menu",
+                                     .labelSize = layout::kTopLabelSize,
+                                     .labelOffset = layout::kMenuLabelOffset,
+                                     .labelColor = kWhite,
+                                     .labelPressedColor = layout::kTopLabelPressed,
+                                     .onRelease = [this] { goToMenu(); }});
+    languageButton_ = addButton(view(), {.id = "languageButton",
+                                         .normalImage = "changeLanguage.png",
+                                         .pressedImage = "changeLanguage-Over.png",
+                                         .size = layout::kLanguageButton,
+                                         .at = layout::kLanguageButtonAt,
+                                         .label = language::name(language_),
+                                         .labelSize = layout::kTopLabelSize,
+                                         .labelColor = kWhite,
+                                         .labelPressedColor = layout::kTopLabelPressed,
+                                         .onRelease = [this] { changeLanguage(); }});
+}
+
+void RoomScene::tintUnlessFinished() {
+    const auto stored = store_->readValue(def_.name);
+    if (!stored) {
+        ctx_.services.console.print(def_.name + ": no progress row; shown as not finished");
+    }
+    if (stored && *stored >= kFinishedValue) return;
+    for (auto& button : buttons_) button->tint = layout::kNotDoneTint;
+}
+
+void RoomScene::hideForEntrance() {
+    // The language button alone is there and usable from the first moment.
+    std::vector<NodePtr> hidden = {menuButton_, bigPicture_,     binder_,
+                                   rightPage_,  patternPicture_, overlay_};
+    hidden.insert(hidden.end(), stills_.begin(), stills_.end());
+    hidden.insert(hidden.end(), buttons_.begin(), buttons_.end());
+    hidden.insert(hidden.end(), labels_.begin(), labels_.end());
+    for (const NodePtr& n : hidden) {
+        if (n) n->alpha = 0;
+    }
+}
+
+void RoomScene::startEntrance() {
+    Timeline& tl = ctx_.engine.timeline();
+    tl.tween(menuButton_, {.alpha = 1}, layout::kMenuFadeDelayMs, layout::kMenuFadeMs);
+    for (const NodePtr& n :
+         {NodePtr(bigPicture_), NodePtr(binder_), NodePtr(rightPage_), NodePtr(patternPicture_)}) {
+        if (n) tl.tween(n, {.alpha = 1}, layout::kPagesFadeDelayMs, layout::kPicturesFadeMs);
+    }
+    for (std::size_t i = 0; i < stills_.size(); ++i) {
+        tl.tween(stills_[i], {.alpha = 1}, def_.stills[i].entranceDelayMs, layout::kPicturesFadeMs);
+    }
+    for (int p = 1; p <= 6; ++p) {
+        const Point to = layout::kGrid[p - 1].final;
+        tl.tween(buttons_[p - 1], {.alpha = 1, .x = to.x, .y = to.y},
+                 layout::kButtonSlideDelayMs + layout::kButtonSlideStepMs * (p - 1),
+                 layout::kButtonSlideMs);
+    }
+    for (auto& label : labels_) {
+        tl.tween(label, {.alpha = 1}, layout::kWordsFadeDelayMs, layout::kWordsFadeMs);
+    }
+}
+
+void RoomScene::startBanner() {
+    const Settings& s = ctx_.services.settings;
+    ctx_.services.ads.start(
+        {{"Android", s.adPublisherIdAndroid}, {"iPhone OS", s.adPublisherIdIphone}});
+    ctx_.services.ads.show(layout::kBannerX, layout::kBannerY, layout::kBannerW, layout::kBannerH);
+}
+
+void RoomScene::scheduleTutorial() {
+    if (!def_.tutorial || store_->hasRow("scenetutorial")) return;
+    tutorial_.emplace(view(), ctx_.engine.timeline());
+    // A room left before 2 s is only held: the tutorial still comes up in its hidden view and
+    // is marked as seen.
+    ctx_.engine.timeline().after(
+        RoomTutorial::kShowAfterMs,
+        [this] {
+            tutorial_->show();
+            store_->insertTutorialMarker();
+        },
+        lifetime());
+}
+
+void RoomScene::onObjectTapped(int position) {
+    const RoomObject& object = def_.objects[position - 1];
+    wiggle(*buttons_[position - 1]);
+    switch (object.effect) {
+        case TapEffect::Sprite:
+            startSprite(position, object);
+            break;
+        case TapEffect::OverlayBlink:
+            blinkOverlay();
+            break;
+        case TapEffect::PatternCycle:
+            if (def_.pattern) {
+                stepPattern();
+                if (!def_.pattern->indexLine.empty()) {
+                    ctx_.services.console.print(def_.pattern->indexLine + " " +
+                                                std::to_string(patternIndex_));
+                }
+            }
+            break;
+    }
+    done_[position - 1] = true;
+    buttons_[position - 1]->tint = kNoTint;
+    speak(position);
+    testCompletion();
+}
+
+void RoomScene::wiggle(ButtonNode& button) {
+    Timeline& tl = ctx_.engine.timeline();
+    const NodePtr node = button.shared_from_this();
+    double delay = 0;
+    for (double angle : kWiggleAngles) {
+        tl.tween(node, {.rotation = angle}, delay, kWiggleStepMs);
+        delay += kWiggleStepMs;
+    }
+}
+
+void RoomScene::startSprite(int position, const RoomObject& object) {
+    auto& current = sprites_[position - 1];
+    if (current) current->removeFromParent();
+    if (!object.hidesStill.empty()) {
+        for (std::size_t i = 0; i < def_.stills.size() && i < stills_.size(); ++i) {
+            if (def_.stills[i].name == object.hidesStill) stills_[i]->alpha = 0;
+        }
+    }
+    if (object.sheet.file.empty()) return;
+    SpriteSheetSpec sheet = object.sheet;
+    sheet.file = inRoom(sheet.file);
+    current =
+        addSprite(view(), ctx_.engine.timeline(), sheet, object.sequence, object.spriteCentre);
+    current->id = "objectSprite" + std::to_string(position);
+}
+
+void RoomScene::blinkOverlay() {
+    if (!overlay_) return;
+    overlay_->tint = layout::kOverlayTint;
+    Timeline& tl = ctx_.engine.timeline();
+    double delay = 0;
+    for (double alpha : kBlinkAlphas) {
+        tl.tween(overlay_, {.alpha = alpha}, delay, kBlinkStepMs);
+        delay += kBlinkStepMs;
+    }
+}
+
+void RoomScene::stepPattern() {
+    const PatternCycle& cycle = *def_.pattern;
+    if (patternPicture_) patternPicture_->removeFromParent();
+    ++patternIndex_;
+    patternPicture_ =
+        addImage(view(), inRoom(cycle.prefix + std::to_string(patternIndex_) + ".png"), cycle.size,
+                 cycle.centre);
+    if (patternIndex_ == cycle.count) patternIndex_ = 0;
+}
+
+void RoomScene::speak(int position) {
+    const std::string file = soundAsset(def_.name, item(position), language_);
+    if (!file.empty()) ctx_.services.sound.play(file);
+}
+
+void RoomScene::testCompletion() {
+    for (int p = 1; p <= 6; ++p) {
+        if (p != kOptionalObject && !done_[p - 1]) return;
+    }
+    ctx_.services.console.print("You have done this scene");
+    store_->markFinished(def_.name);
+    if (def_.completionPopup) {
+        const CompletionPopupText& text = *def_.completionPopup;
+        AdBanner& ads = ctx_.services.ads;
+        popup_.showCongratulationsPopup(
+            {text.messageLines, text.closeLabel, text.sharingText, [&ads] { ads.hide(); }});
+    }
+}
+
+void RoomScene::changeLanguage() {
+    language_ = language::next(language_);
+    store_->writeLanguage(language_);
+    ctx_.services.console.print("Language VALUE ==== ON CHANGE LANGUAGE() " +
+                                std::to_string(language_));
+    showWords();
+    languageButton_->label = language::name(language_);
+}
+
+void RoomScene::showWords() {
+    Timeline& tl = ctx_.engine.timeline();
+    for (int p = 1; p <= 6; ++p) {
+        auto& label = labels_[p - 1];
+        label->text = (item(p) ? item(p)->word(language_) : std::nullopt).value_or("");
+        label->alpha = 0;
+        tl.tween(label, {.alpha = 1}, layout::kRelabelDelayMs, layout::kRelabelFadeMs);
+    }
+}
+
+void RoomScene::goToMenu() {
+    ctx_.services.ads.hide();
+    ctx_.standardSceneChange(scene::kMenu);
+}
+
 std::unique_ptr<Scene> makeRoomScene(AppContext& ctx, const std::string& roomName) {
-    return std::make_unique<StubScene>(ctx, roomName);
+    if (const RoomDefinition* def = findRoomDefinition(roomName)) {
+        return std::make_unique<RoomScene>(ctx, *def);
+    }
+    ctx.services.console.print("No room is called \"" + roomName + "\"; showing an empty room");
+    return std::make_unique<RoomScene>(
+        ctx, RoomDefinition{.name = roomName, .drawingOrder = {Layer::RightPage, Layer::Controls}});
 }
 
 }  // namespace lv

@@ -1,12 +1,74 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/rooms/room_definition.h"
+#include "scenes/rooms/room_tutorial.h"
+#include "scenes/rooms/word_list.h"
+#include "scenes/share/congratulations_popup.h"
 
 namespace lv {
+
+// The scene of every room: an open book with the room on the left page and six object
+// buttons on the right. What differs between rooms comes from its RoomDefinition.
+class RoomScene : public Scene {
+  public:
+    RoomScene(AppContext& ctx, RoomDefinition definition);
+    void create(const SceneParams& params) override;
+
+  private:
+    using ObjectNodes = std::array<std::shared_ptr<ButtonNode>, 6>;
+
+    void readLanguage();
+    void addLayer(Layer layer);
+    void addStills();
+    void addOverlay();
+    void addControls();
+    void tintUnlessFinished();
+    void hideForEntrance();
+    void startEntrance();
+    void startBanner();
+    void scheduleTutorial();
+
+    void onObjectTapped(int position);
+    void wiggle(ButtonNode& button);
+    void startSprite(int position, const RoomObject& object);
+    void blinkOverlay();
+    void stepPattern();
+    void speak(int position);
+    void testCompletion();
+    void changeLanguage();
+    void showWords();
+    void goToMenu();
+
+    std::string inRoom(const std::string& file) const;
+    const WordItem* item(int position) const { return words_.item(position); }
+
+    AppContext& ctx_;
+    const RoomDefinition def_;
+    std::unique_ptr<ProgressStore> store_;
+    WordList words_;
+    CongratulationsPopup popup_;
+
+    // Visit state.
+    int language_ = 3;
+    std::array<bool, 6> done_{};
+    std::array<std::shared_ptr<SpriteNode>, 6> sprites_;
+    int patternIndex_ = 1;
+    std::shared_ptr<ImageNode> patternPicture_;
+    std::shared_ptr<ImageNode> overlay_;
+    std::vector<std::shared_ptr<ImageNode>> stills_;
+    std::shared_ptr<ImageNode> bigPicture_, rightPage_, binder_;
+    ObjectNodes buttons_;
+    std::array<std::shared_ptr<TextNode>, 6> labels_;
+    std::shared_ptr<ButtonNode> menuButton_, languageButton_;
+    std::optional<RoomTutorial> tutorial_;
+};
 
 std::unique_ptr<Scene> makeRoomScene(AppContext& ctx, const std::string& roomName);
 

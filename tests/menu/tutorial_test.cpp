@@ -118,7 +118,12 @@ TEST(Tutorial, ShownOncePerInstall) {
         later.advance(step);
         EXPECT_TRUE(tutorialElements(later).empty()) << "a later run";
     }
-    EXPECT_EQ(sceneRows(data.path() + "/data.db"), freshInstallRows());
+    // The seeded rows once, and the room tutorial's marker from the visit of the Living Hall.
+    auto rows = freshInstallRows();
+    auto stored = sceneRows(data.path() + "/data.db");
+    ASSERT_EQ(stored.size(), rows.size() + 1);
+    stored.pop_back();
+    EXPECT_EQ(stored, rows);
 }
 
 TEST(Tutorial, LeavingWithinHalfASecondMeansItIsNeverSeen) {

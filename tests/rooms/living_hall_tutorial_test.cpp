@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "tests/rooms/room_fixture.h"
+
+namespace lv::test {
+namespace {
+
+const char* const kTutorial[] = {"tutorialBackdrop", "Menu/circle.png",
+                                 "Menu/arrow2.png",  "Menu/arrow3.png",
+                                 "Menu button",      "Change to other language button",
+                                 "Item Button",      "Tap to skip"};
+const double kDelays[] = {100, 100, 200, 300, 400, 500, 600, 600};
+
+int tutorialElements(RoomApp& app) {
+    int n = 0;
+    for (const char* s : kTutorial) n += app.count(s);
+    return n;
+}
+
+TEST(LivingHallTutorial, ShowsAtTwoSecondsFadesAndIsMarkedOnce) {
+    RoomAssets assets;
+    RoomApp app(assets);
+    app.enter("Living Hall");
+    app.advanceTo(1999);
+    EXPECT_EQ(tutorialElements(app), 0);
+    EXPECT_FALSE(app.stored("scenetutorial"));
+    app.advanceTo(2000);
+    EXPECT_EQ(app.stored("scenetutorial"), 1);
+    // In front of everything, in the order of the guide.
+    const Json all = app.dump()["elements"];
+    ASSERT_GE(all.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(matches(all[all.size() - 8 + i], kTutorial[i])) << kTutorial[i];
+    }
+    const Json backdrop = app.element("tutorialBackdrop");
+    EXPECT_EQ(backdrop["image"], "Menu/Scene_tutorial.png");
+    EXPECT_EQ(backdrop["x"], 512);
+    EXPECT_EQ(backdrop["w"], 1024);
+    EXPECT_EQ(app.element("Menu/circle.png")["w"], 171.4);
+    EXPECT_EQ(app.element("Menu/circle.png")["x"], 890);
+    const Json skip = app.element("Tap to skip");
+    EXPECT_EQ(skip["size"], 30);
+    EXPECT_EQ(skip["w"], 300);
+    EXPECT_EQ(skip["x"], 820);
+    EXPECT_EQ(app.element("Item Button")["size"], 20);
+
+    struct Seen {
+        double t;
+        std::size_t element;
+        double alpha;
+    };
+    std::vector<Seen> seen;
+    for (std::size_t i = 0; i < 8; ++i) {
+        seen.push_back({2000 + kDelays[i], i, 0});
+        seen.push_back({2000 + kDelays[i] + 500, i, 0.5});
+        seen.push_back({7000 + kDelays[i], i, 1});
+        seen.push_back({7000 + kDelays[i] + 500, i, 0.5});
+        seen.push_back({7000 + kDelays[i] + 1000, i, 0});
+    }
+    std::sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) { return a.t < b.t; });
+    for (const Seen& s : seen) {
+        app.advanceTo(s.t);
+        EXPECT_NEAR(app.element(kTutorial[s.element]).value("alpha", -1.0), s.alpha, 0.011)
+            << kTutorial[s.element] << " at " << s.t;
+    }
+    // Faded out, it takes no touches: the menu button beneath it works.
+
+    app.tapOn("menuButton");
+    app.advance(600);
+    app.enter("Living Hall");
+    app.advance(5000);
+    EXPECT_EQ(tutorialElements(app), 0);
+}
+
+TEST(LivingHallTutorial, FirstTouchRemovesItAndStillReachesTheButton) {
+    RoomAssets assets;
+    RoomApp app(assets);
+    app.enter("Living Hall");
+    app.advanceTo(3000);
+    EXPECT_EQ(tutorialElements(app), 8);
+    app.tapObject(1);
+    EXPECT_EQ(tutorialElements(app), 0);
+    EXPECT_EQ(app.soundFiles(), (std::vector<std::string>{"Living Hall/Sofa-en.mp3"}));
+    EXPECT_EQ(app.element("objectButton1")["tint"], Json::parse("[255,255,255,255]"));
+    app.advance(8000);  // the fade-out that was due has nothing left to do
+    EXPECT_EQ(tutorialElements(app), 0);
+}
+
+TEST(LivingHallTutorial, TouchOnTheEmptyPageAlsoRemovesIt) {
+    RoomAssets assets;
+    RoomApp app(assets);
+    app.enter("Living Hall");
+    app.advanceTo(2500);
+    app.tap(300, 700);
+    EXPECT_EQ(tutorialElements(app), 0);
+}
+
+TEST(LivingHallTutorial, RoomLeftBeforeTwoSecondsStillMarksItSeen) {
+    RoomAssets assets;
+    RoomApp app(assets);
+    app.enter("Living Hall");
+    app.advanceTo(1000);
+    app.tapOn("menuButton");
+    app.advanceTo(1999);
+    EXPECT_FALSE(app.stored("scenetutorial"));
+    app.advanceTo(2000);  // the held room builds it in its hidden view
+    EXPECT_EQ(app.stored("scenetutorial"), 1);
+    EXPECT_EQ(app.scene(), "menu");
+    EXPECT_EQ(tutorialElements(app), 0);
+    app.enter("Living Hall");
+    app.advance(3000);
+    EXPECT_EQ(tutorialElements(app), 0);
+}
+
+TEST(LivingHallTutorial, OnlyTheLivingHallHasOne) {
+    RoomAssets assets;
+    for (const char* room : {"Bedroom", "Bathroom", "Kitchen", "Garden"}) {
+        RoomApp app(assets);
+        app.enter(room);
+        app.advance(3000);
+        EXPECT_EQ(tutorialElements(app), 0) << room;
+        EXPECT_FALSE(app.stored("scenetutorial")) << room;
+    }
+}
+
+}  // namespace
+}  // namespace lv::test
