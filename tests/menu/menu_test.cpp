@@ -139,11 +139,7 @@ TEST_P(MenuEnters, ClickSoundThenStandardSceneChange) {
     TestApp app({.dataDir = store.dir.path()});
     app.takeNew();
     app.tapOn(GetParam().button);
-    // Only the events count here: the scene entered may print diagnostics while it is set up.
-    std::vector<Json> lines;
-    for (const auto& line : app.takeNew()) {
-        if (line.contains("event")) lines.push_back(line);
-    }
+    auto lines = app.takeNew();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], Json({{"t", 0}, {"event", "sound"}, {"file", "Sound/enterMenu.mp3"}}));
     // The sound comes first; the new scene's creation follows with its own lines and events.
