@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "tests/menu/menu_support.h"
 #include "tests/progress/progress_db.h"
 #include "tests/quiz/quiz_fixture.h"
@@ -32,11 +30,12 @@ bool shows(const Json& dump, const std::string& selector) {
 // The set numbers the quiz drew, in order.
 std::vector<int> drawnSets(const ScriptResult& r) {
     std::vector<int> sets;
-    const std::regex drew("quiz: drew set ([1-5])");
+    const std::string drew = "quiz: drew set ";
     for (const auto& l : r.lines) {
-        std::smatch m;
         const std::string text = l.value("console", "");
-        if (std::regex_match(text, m, drew)) sets.push_back(std::stoi(m[1]));
+        if (text.size() == drew.size() + 1 && text.rfind(drew, 0) == 0) {
+            sets.push_back(text.back() - '0');
+        }
     }
     return sets;
 }
