@@ -26,8 +26,6 @@ inline constexpr Picture kMakerLogo{"quorvixLogo.png", {278.57, 71.43}};
 inline constexpr Picture kHouseBanner{"houseBanner.png", {300, 40}};
 
 // Menu, its first-run tutorial, its info pop-up, and the room tutorial's pictures.
-inline constexpr Picture kMenuBackground{"Menu/Mainmenu.png", {1024, 768}};
-inline constexpr Picture kCloud{"Menu/clouds_single.png", {1024, 250}};
 inline constexpr Picture kInfoButton{"Menu/info_button.png", {50, 50}};
 inline constexpr Picture kInfoButtonPressed{"Menu/info_button_click.png", {50, 50}};
 inline constexpr Picture kFacebookButton{"Menu/facebook_button.png", {50, 50}};
@@ -68,19 +66,49 @@ inline constexpr Picture kStatusBox{"SharePopup/statusBackground.png", {720, 160
 
 // Full-screen and big pictures also ship at twice their size.
 inline constexpr std::array kFixed{
-    kRightPage,      kBinder,           kMenuButton,        kMenuButtonPressed,
-    kLanguageButton, kLanguageButtonPressed, kMakerLogo,    kHouseBanner,
-    kMenuBackground, kCloud,            kInfoButton,        kInfoButtonPressed,
-    kFacebookButton, kMenuTutorial,     kArrow,             kCircle,
-    kInfoPanel,      kInfoClose,        kInfoClosePressed,  kOtherApps,
-    kOtherAppsPressed, kRoomTutorial,   kArrow2,            kArrow3,
-    kQuizPage,       kQuizQuestion,     kQuizFrame,         kArrowLeft,
-    kArrowLeftPressed, kArrowRight,     kArrowRightPressed, kQuizNumber,
-    kAnswer,         kAnswerIdle,       kTick,              kCross,
-    kPopupPanel,     kPopupClose,       kPopupClosePressed, kCongratulations,
-    kShareButton,    kShareButtonPressed, kStatusBox,
+    kRightPage,
+    kBinder,
+    kMenuButton,
+    kMenuButtonPressed,
+    kLanguageButton,
+    kLanguageButtonPressed,
+    kMakerLogo,
+    kHouseBanner,
+    kInfoButton,
+    kInfoButtonPressed,
+    kFacebookButton,
+    kMenuTutorial,
+    kArrow,
+    kCircle,
+    kInfoPanel,
+    kInfoClose,
+    kInfoClosePressed,
+    kOtherApps,
+    kOtherAppsPressed,
+    kRoomTutorial,
+    kArrow2,
+    kArrow3,
+    kQuizPage,
+    kQuizQuestion,
+    kQuizFrame,
+    kArrowLeft,
+    kArrowLeftPressed,
+    kArrowRight,
+    kArrowRightPressed,
+    kQuizNumber,
+    kAnswer,
+    kAnswerIdle,
+    kTick,
+    kCross,
+    kPopupPanel,
+    kPopupClose,
+    kPopupClosePressed,
+    kCongratulations,
+    kShareButton,
+    kShareButtonPressed,
+    kStatusBox,
 };
-inline constexpr std::array kWithDoubleSize{kRightPage, kBinder, kMenuBackground, kCloud,
-                                            kMenuTutorial, kRoomTutorial, kQuizPage};
+inline constexpr std::array kWithDoubleSize{kRightPage, kBinder, kMenuTutorial, kRoomTutorial,
+                                            kQuizPage};
 
 }  // namespace lv::pictures

@@ -9,6 +9,9 @@
 // middle so that a tick or cross beside the button still lies inside the book's edge.
 namespace lv::quiz_layout {
 
+// Played once for each accepted answer.
+inline constexpr const char* kAnswerSound = "Sound/answerChoosen.mp3";
+
 inline constexpr Point kCentre{512, 384};
 inline constexpr Size kCanvas{kCanvasWidth, kCanvasHeight};
 

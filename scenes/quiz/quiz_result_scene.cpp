@@ -4,6 +4,7 @@
 
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/share/congratulations_popup.h"
 
@@ -64,19 +65,20 @@ class QuizResultScene : public Scene {
     void create(const SceneParams&) override {
         GroupNode& v = view();
         Timeline& timeline = ctx_.engine.timeline();
-        addImage(v, "quiz/quizpage.png", {kCanvasWidth, kCanvasHeight}, kCentre);
-        auto spine = hidden(addImage(v, "binder.png", {61, 768}, kCentre));
-        for (const BoxPlace& box : kBoxes) addImage(v, "quiz/quiz_frame.png", kBoxSize, box.frame);
+        addImage(v, pictures::kQuizPage.path, {kCanvasWidth, kCanvasHeight}, kCentre);
+        auto spine = hidden(addImage(v, pictures::kBinder.path, {61, 768}, kCentre));
+        for (const BoxPlace& box : kBoxes)
+            addImage(v, pictures::kQuizFrame.path, kBoxSize, box.frame);
 
         std::array<std::shared_ptr<ImageNode>, 4> pictures;
         for (int n = 1; n <= kQuestionsPerRun; ++n) {
             pictures[n - 1] = addImage(v, set_.picture(n), kPictureSize, kPictureStart);
         }
         for (const BoxPlace& box : kBoxes) {
-            addImage(v, "quiz/quiz_answer.png", kPlateSize, box.plate);
+            addImage(v, pictures::kAnswer.path, kPlateSize, box.plate);
         }
-        auto menu = hidden(addButton(v, {.normalImage = "mainMenuButton.png",
-                                         .pressedImage = "mainMenuButton-Over.png",
+        auto menu = hidden(addButton(v, {.normalImage = pictures::kMenuButton.path,
+                                         .pressedImage = pictures::kMenuButtonPressed.path,
                                          .size = kMenuSize,
                                          .at = kMenu,
                                          .label = "Menu",
@@ -85,7 +87,8 @@ class QuizResultScene : public Scene {
                                          .labelColor = kWhite,
                                          .labelPressedColor = {255, 255, 255, 180},
                                          .onRelease = [this] { leaveForMenu(); }}));
-        auto titleFrame = hidden(addImage(v, "quiz/quiz_question.png", kTitleFrameSize, kTitle));
+        auto titleFrame =
+            hidden(addImage(v, pictures::kQuizQuestion.path, kTitleFrameSize, kTitle));
         auto title = hidden(addText(v, "Result", kTitle, {.fontSize = 26, .color = kWhite}));
         std::array<std::shared_ptr<TextNode>, 4> answers;
         for (int n = 1; n <= kQuestionsPerRun; ++n) {

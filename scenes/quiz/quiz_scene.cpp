@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/display.h"
+#include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
 #include "scenes/quiz/quiz_set_choice.h"
@@ -17,7 +18,6 @@ namespace L = quiz_layout;
 
 constexpr std::array<const char*, 4> kAnswerIds{"firstAnswerButton", "secondAnswerButton",
                                                 "thirdAnswerButton", "fourthAnswerButton"};
-constexpr const char* kAnswerSound = "Sound/answerChoosen.mp3";
 
 // Times in ms.
 constexpr double kFadeMs = 100;
@@ -51,33 +51,33 @@ class QuizScene : public Scene {
   private:
     void buildView() {
         GroupNode& v = view();
-        addImage(v, "quiz/quizpage.png", L::kCanvas, L::kCentre);
-        addImage(v, "quiz/quiz_question.png", L::kQuestionFrameSize, L::kQuestionFrame);
+        addImage(v, pictures::kQuizPage.path, L::kCanvas, L::kCentre);
+        addImage(v, pictures::kQuizQuestion.path, L::kQuestionFrameSize, L::kQuestionFrame);
         questionText_ = hidden(addText(v, set_.text(shown_), L::kQuestionFrame,
                                        {.fontSize = L::kQuestionTextSize, .color = kWhite}));
         pictureFrame_ =
-            hidden(addImage(v, "quiz/quiz_frame.png", L::kPictureFrameSize, L::kPictureFrame));
+            hidden(addImage(v, pictures::kQuizFrame.path, L::kPictureFrameSize, L::kPictureFrame));
         picture_ = hidden(addImage(v, set_.picture(shown_), L::kPictureSize, L::kPictureFrame));
-        spine_ = hidden(addImage(v, "binder.png", L::kSpineSize, L::kCentre));
+        spine_ = hidden(addImage(v, pictures::kBinder.path, L::kSpineSize, L::kCentre));
         previous_ = hidden(addButton(v, {.id = "previousButton",
-                                         .normalImage = "quiz/arrow_left.png",
-                                         .pressedImage = "quiz/arrow_left_click.png",
+                                         .normalImage = pictures::kArrowLeft.path,
+                                         .pressedImage = pictures::kArrowLeftPressed.path,
                                          .size = L::kArrowSize,
                                          .at = L::kPreviousArrow,
                                          .onRelease = [this] { onArrow(-1); }}));
-        badge_ = hidden(addImage(v, "quiz/quiz_number.png", L::kBadgeSize, L::kBadge));
+        badge_ = hidden(addImage(v, pictures::kQuizNumber.path, L::kBadgeSize, L::kBadge));
         number_ = hidden(addText(v, std::to_string(shown_), L::kBadge,
                                  {.fontSize = L::kNumberSize, .color = kWhite, .bold = true}));
         next_ = hidden(addButton(v, {.id = "nextButton",
-                                     .normalImage = "quiz/arrow_right.png",
-                                     .pressedImage = "quiz/arrow_right_click.png",
+                                     .normalImage = pictures::kArrowRight.path,
+                                     .pressedImage = pictures::kArrowRightPressed.path,
                                      .size = L::kArrowSize,
                                      .at = L::kNextArrow,
                                      .onRelease = [this] { onArrow(+1); }}));
         for (int i = 0; i < 4; ++i) {
             answers_[i] = hidden(addButton(v, {.id = kAnswerIds[i],
-                                               .normalImage = "quiz/quiz_answer_click.png",
-                                               .pressedImage = "quiz/quiz_answer.png",
+                                               .normalImage = pictures::kAnswerIdle.path,
+                                               .pressedImage = pictures::kAnswer.path,
                                                .size = L::kAnswerSize,
                                                .at = answerCentre(i + 1),
                                                .label = set_.answer(shown_, i + 1),
@@ -102,7 +102,7 @@ class QuizScene : public Scene {
     void onAnswer(int position) {
         if (answered_) return;
         answered_ = true;
-        ctx_.services.sound.play(kAnswerSound);
+        ctx_.services.sound.play(L::kAnswerSound);
         const std::string chosen = set_.answer(shown_, position);
         ctx_.session.answerResult[shown_] = chosen;
         const bool right = set_.isRight(shown_, chosen);
@@ -135,8 +135,8 @@ class QuizScene : public Scene {
     void showMark(int position, bool right) {
         const Point button = answerCentre(position);
         const Point at{button.x + (right ? L::kTickOffsetX : L::kCrossOffsetX), button.y};
-        auto mark = right ? addImage(view(), "quiz/tick.png", L::kTickSize, at)
-                          : addImage(view(), "quiz/cross.png", L::kCrossSize, at);
+        auto mark = right ? addImage(view(), pictures::kTick.path, L::kTickSize, at)
+                          : addImage(view(), pictures::kCross.path, L::kCrossSize, at);
         mark->alpha = 0;
         timeline_.tween(mark, {.alpha = 1}, kMarkDelay, kFadeMs);
         timeline_.after(
