@@ -57,16 +57,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string base = service.address();
-    std::cout << "graph service on " << base << "\nsettings for the app (--settings FILE):\n"
-              << nlohmann::json{{"graphServiceAddress", base},
+    // Standard output carries only the settings, so it can be saved as the app's --settings file.
+    std::cerr << "graph service on " << base << "; posts are listed at GET " << base
+              << "/me/feed (signed in)\n";
+    std::cout << nlohmann::json{{"graphServiceAddress", base},
                                 {"facebookDialogAddress", base + "/dialog/oauth"}}
                      .dump(2)
-              << "\nposts are listed at GET " << base << "/me/feed (signed in)\n"
-              << std::flush;
+              << std::endl;
 
     int received = 0;
     sigwait(&stopSignals, &received);
     service.stop();
-    std::cout << "graph service stopped; " << service.posts().size() << " post(s) received\n";
+    std::cerr << "graph service stopped; " << service.posts().size() << " post(s) received\n";
     return 0;
 }
