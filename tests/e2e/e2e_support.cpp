@@ -1,5 +1,6 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <filesystem>
 #include <map>
 
 namespace lv::test::e2e {
@@ -43,6 +44,12 @@ std::vector<std::string> AppRun::console() const {
         if (line.is_object() && line.contains("console")) out.push_back(line["console"]);
     }
     return out;
+}
+
+long AppRun::countPrinted(const std::string& line) const {
+    long n = 0;
+    for (const auto& l : console()) n += l == line;
+    return n;
 }
 
 bool AppRun::printed(const std::string& line) const {
@@ -94,6 +101,7 @@ AppRun E2E::run(const std::string& script, const std::string& platform,
 }
 
 void E2E::store(const std::vector<std::pair<std::string, std::string>>& changed) {
+    std::filesystem::remove(db());
     std::map<std::string, std::string> values(changed.begin(), changed.end());
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& row : freshInstallRows()) {

@@ -26,6 +26,8 @@ struct AppRun {
     std::vector<Json> events(const std::string& name) const;
     std::vector<std::string> console() const;
     bool printed(const std::string& line) const;
+    // How many console lines equal `line`.
+    long countPrinted(const std::string& line) const;
     // The clock time of the first console line equal to `line`, or -1.
     double timeOf(const std::string& consoleLine) const;
     std::vector<Json> errors() const { return events("error"); }
