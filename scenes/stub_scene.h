@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "platform/engine/display.h"
 #include "platform/engine/scene.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -15,8 +16,8 @@ class StubScene : public Scene {
         addRect(view(), {kCanvasWidth, kCanvasHeight}, {0, 0}, kWhite, Placement::TopLeft);
         addText(view(), name_, {512, 384}, {.fontSize = 40, .color = kBlack});
         if (name_ != "menu") {
-            addButton(view(), {.normalImage = "mainMenuButton.png",
-                               .pressedImage = "mainMenuButton-Over.png",
+            addButton(view(), {.normalImage = pictures::kMenuButton.path,
+                               .pressedImage = pictures::kMenuButtonPressed.path,
                                .size = {185.33, 74.7},
                                .at = {890.88, 34},
                                .label = "Menu",

@@ -2,6 +2,7 @@
 
 #include "platform/engine/display.h"
 #include "scenes/menu/other_apps.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -13,25 +14,25 @@ constexpr Color kOtherAppsLabel{155, 78, 36, 255};
 
 void InfoPopup::open(GroupNode& view) {
     if (isOpen()) return;
-    auto panel = addImage(view, "Menu/pop_up.png", {477.33, 333.33}, {512, 384});
+    auto panel = addImage(view, pictures::kInfoPanel.path, {477.33, 333.33}, {512, 384});
     // The panel keeps its touches from the menu buttons beneath it, so a tap on the pop-up
     // never opens a room behind it. The menu around the panel stays usable.
     panel->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
     elements_ = {
         panel,
         addButton(view, {.id = "closeButton",
-                         .normalImage = "Menu/close_button.png",
-                         .pressedImage = "Menu/close_button_click.png",
+                         .normalImage = pictures::kInfoClose.path,
+                         .pressedImage = pictures::kInfoClosePressed.path,
                          .size = {50, 50},
                          .at = {716.8, 249.6},
                          .onRelease = [this] { close(); }}),
-        addImage(view, "quorvixLogo.png", {278.57, 71.43}, {512, 268.8}),
+        addImage(view, pictures::kMakerLogo.path, {278.57, 71.43}, {512, 268.8}),
         addText(view, "Version: 1.0", {512, 430.08}, {.fontSize = 18, .color = kWhite}),
         addText(view, ctx_.services.settings.credits, {532.48, 372.48},
                 {.fontSize = 20, .color = kWhite, .box = Size{175, 100}}),
         addButton(view, {.id = "otherButton",
-                         .normalImage = "Menu/otherapps.png",
-                         .pressedImage = "Menu/otherapps_click.png",
+                         .normalImage = pictures::kOtherApps.path,
+                         .pressedImage = pictures::kOtherAppsPressed.path,
                          .size = {296.75, 100},
                          .at = {512, 499.2},
                          .label = "Other apps by Quorvix",

@@ -8,6 +8,7 @@
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -51,8 +52,8 @@ class MenuScene : public Scene {
                  Placement::TopLeft);
         cloud_ = addImage(view(), menu::kCloudPicture, menu::kCloudSize, menu::kCloudStart);
         addButton(view(), {.id = "infoButton",
-                           .normalImage = "Menu/info_button.png",
-                           .pressedImage = "Menu/info_button_click.png",
+                           .normalImage = pictures::kInfoButton.path,
+                           .pressedImage = pictures::kInfoButtonPressed.path,
                            .size = menu::kCornerButtonSize,
                            .at = menu::kInfoButtonAt,
                            .onRelease = [this] { popup_.open(view()); }});
@@ -61,8 +62,8 @@ class MenuScene : public Scene {
     void placePlatformButton() {
         if (platformName_ == "iPhone OS") {
             addButton(view(), {.id = "facebookButton",
-                               .normalImage = "Menu/facebook_button.png",
-                               .pressedImage = "Menu/facebook_button.png",
+                               .normalImage = pictures::kFacebookButton.path,
+                               .pressedImage = pictures::kFacebookButton.path,
                                .size = menu::kCornerButtonSize,
                                .at = menu::kFacebookButtonAt,
                                .onRelease = [this] { shareTheApp(); }});

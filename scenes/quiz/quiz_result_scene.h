@@ -8,6 +8,8 @@
 
 namespace lv {
 
+// The result `quizResult`: the four pictures of the run's set fly into their boxes with the
+// correct answers under them, and the congratulations pop-up follows.
 std::unique_ptr<Scene> makeQuizResultScene(AppContext& ctx);
 
 }  // namespace lv

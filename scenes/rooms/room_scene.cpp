@@ -3,6 +3,7 @@
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/pictures.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list_check.h"
@@ -48,7 +49,7 @@ void RoomScene::create(const SceneParams&) {
     readLanguage();
     bigPicture_ = addImage(view(), inRoom("big_picture.png"), layout::kPage, layout::kBigPictureAt);
     for (Layer layer : def_.drawingOrder) addLayer(layer);
-    binder_ = addImage(view(), "binder.png", layout::kBinder, layout::kBinderAt);
+    binder_ = addImage(view(), pictures::kBinder.path, layout::kBinder, layout::kBinderAt);
     tintUnlessFinished();
 
     hideForEntrance();
@@ -71,7 +72,8 @@ void RoomScene::readLanguage() {
 void RoomScene::addLayer(Layer layer) {
     switch (layer) {
         case Layer::RightPage:
-            rightPage_ = addImage(view(), "rightpage.png", layout::kPage, layout::kRightPageAt);
+            rightPage_ =
+                addImage(view(), pictures::kRightPage.path, layout::kPage, layout::kRightPageAt);
             break;
         case Layer::Stills:
             addStills();
@@ -130,8 +132,8 @@ void RoomScene::addControls() {
         labels_[p - 1]->id = "wordLabel" + std::to_string(p);
     }
     menuButton_ = addButton(view(), {.id = "menuButton",
-                                     .normalImage = "mainMenuButton.png",
-                                     .pressedImage = "mainMenuButton-Over.png",
+                                     .normalImage = pictures::kMenuButton.path,
+                                     .pressedImage = pictures::kMenuButtonPressed.path,
                                      .size = layout::kMenuButton,
                                      .at = layout::kMenuButtonAt,
                                      .label = "Menu",
@@ -141,8 +143,8 @@ void RoomScene::addControls() {
                                      .labelPressedColor = layout::kTopLabelPressed,
                                      .onRelease = [this] { goToMenu(); }});
     languageButton_ = addButton(view(), {.id = "languageButton",
-                                         .normalImage = "changeLanguage.png",
-                                         .pressedImage = "changeLanguage-Over.png",
+                                         .normalImage = pictures::kLanguageButton.path,
+                                         .pressedImage = pictures::kLanguageButtonPressed.path,
                                          .size = layout::kLanguageButton,
                                          .at = layout::kLanguageButtonAt,
                                          .label = language::name(language_),

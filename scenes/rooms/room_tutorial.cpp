@@ -2,6 +2,7 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -34,7 +35,7 @@ RoomTutorial::RoomTutorial(GroupNode& view, Timeline& timeline)
 
 void RoomTutorial::show() {
     if (shown()) return;
-    auto backdrop = addImage(view_, "Menu/Scene_tutorial.png", {kCanvasWidth, kCanvasHeight},
+    auto backdrop = addImage(view_, pictures::kRoomTutorial.path, {kCanvasWidth, kCanvasHeight},
                              {0, 0}, Placement::TopLeft);
     backdrop->id = "tutorialBackdrop";
     // The backdrop covers the canvas, so any touch meets it first; it lets the touch go on.
@@ -43,9 +44,9 @@ void RoomTutorial::show() {
         return TouchResult::PassOn;
     };
     elements_.push_back(backdrop);
-    elements_.push_back(addImage(view_, "Menu/circle.png", {171.4, 171.4}, {890, 40}));
-    elements_.push_back(addImage(view_, "Menu/arrow2.png", {150, 150}, {500, 130}));
-    elements_.push_back(addImage(view_, "Menu/arrow3.png", {150, 150}, {640, 380}));
+    elements_.push_back(addImage(view_, pictures::kCircle.path, {171.4, 171.4}, {890, 40}));
+    elements_.push_back(addImage(view_, pictures::kArrow2.path, {150, 150}, {500, 130}));
+    elements_.push_back(addImage(view_, pictures::kArrow3.path, {150, 150}, {640, 380}));
     for (const Caption& c : kCaptions) {
         elements_.push_back(addText(view_, c.text, c.at, {.fontSize = c.fontSize, .box = c.box}));
     }

@@ -1,6 +1,7 @@
 #include "scenes/share/congratulations_popup.h"
 
 #include "platform/engine/display.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -41,18 +42,18 @@ void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&
     if (popupShown_) return;
     GroupNode& v = caller_.view();
 
-    auto panel = addImage(v, "SharePopup/pop_upbg.png", kPanel, kCentre);
+    auto panel = addImage(v, pictures::kPopupPanel.path, kPanel, kCentre);
     panel->id = "popupPanel";
     panel->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
     elements_.push_back(panel);
 
     elements_.push_back(addButton(v, {.id = "closeButton",
-                                      .normalImage = "SharePopup/close_button.png",
-                                      .pressedImage = "SharePopup/close_button_click.png",
+                                      .normalImage = pictures::kPopupClose.path,
+                                      .pressedImage = pictures::kPopupClosePressed.path,
                                       .size = kCloseButton,
                                       .at = kCloseAt,
                                       .onRelease = [this] { closeCongratulationsPopup(); }}));
-    elements_.push_back(addImage(v, "SharePopup/congratulations.png", {380, 95}, kHeadingAt));
+    elements_.push_back(addImage(v, pictures::kCongratulations.path, {380, 95}, kHeadingAt));
     double y = kFirstLineY;
     for (const auto& line : params.messageLines) {
         elements_.push_back(addText(v, line, {512, y}, {.fontSize = 20, .color = kInk}));
@@ -64,8 +65,8 @@ void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&
 
 void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
     ButtonSpec spec{.id = "wideButton",
-                    .normalImage = "SharePopup/shareFacebook.png",
-                    .pressedImage = "SharePopup/shareFacebook_click.png",
+                    .normalImage = pictures::kShareButton.path,
+                    .pressedImage = pictures::kShareButtonPressed.path,
                     .size = {260, 70},
                     .at = kWideButtonAt,
                     .labelSize = 18,

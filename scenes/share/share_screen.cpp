@@ -4,6 +4,7 @@
 
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/pictures.h"
 #include "scenes/share/share_sign_in.h"
 
 namespace lv {
@@ -30,14 +31,14 @@ class ShareScreen : public Scene {
   private:
     void buildView() {
         GroupNode& v = view();
-        addImage(v, "quiz/quizpage.png", {kCanvasWidth, kCanvasHeight}, {512, 384});
-        addImage(v, "quiz/quiz_question.png", {300, 100}, {180, 75});
+        addImage(v, pictures::kQuizPage.path, {kCanvasWidth, kCanvasHeight}, {512, 384});
+        addImage(v, pictures::kQuizQuestion.path, {300, 100}, {180, 75});
         addText(v, "Share status", {180, 75}, {.fontSize = 34, .color = kInk});
-        addImage(v, "SharePopup/statusBackground.png", {720, 160}, {512, 320});
+        addImage(v, pictures::kStatusBox.path, {720, 160}, {512, 320});
         addText(v, sharingText_, {512, 320}, {.fontSize = 32, .color = kInk});
         addButton(v, {.id = "postButton",
-                      .normalImage = "SharePopup/shareFacebook.png",
-                      .pressedImage = "SharePopup/shareFacebook_click.png",
+                      .normalImage = pictures::kShareButton.path,
+                      .pressedImage = pictures::kShareButtonPressed.path,
                       .size = {260, 70},
                       .at = {512, 470},
                       .label = "Post",
@@ -45,8 +46,8 @@ class ShareScreen : public Scene {
                       .labelPressedColor = kLabelPressed,
                       .onRelease = [this] { onPost(); }});
         addButton(v, {.id = "menuButton",
-                      .normalImage = "mainMenuButton.png",
-                      .pressedImage = "mainMenuButton-Over.png",
+                      .normalImage = pictures::kMenuButton.path,
+                      .pressedImage = pictures::kMenuButtonPressed.path,
                       .size = {185.33, 74.7},
                       .at = {0.87 * kCanvasWidth, 34},
                       .label = "Menu",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,11 @@ std::string readFile(const std::string& file) {
     return s.str();
 }
 
-// A display number no X server uses now.
+// A display number no X server uses now. The search starts at a place of this process's own,
+// so that test runs side by side on one machine do not race for the same number.
 int freeDisplay() {
-    for (int n = 91; n < 200; ++n) {
+    const int start = 100 + static_cast<int>(getpid() % 700);
+    for (int n = start; n < start + 200; ++n) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
         if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) return n;

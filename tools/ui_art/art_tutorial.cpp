@@ -89,7 +89,7 @@ void addTutorialPictures(std::vector<PictureJob>& jobs) {
     jobs.push_back({"Menu/arrow3.png", 150, 150, true,
                     [](cairo_t* cr, double, double) { drawArrow(cr, -55); }});
     // Shown at 150 and at 171.4 points; made one pixel roomier than the larger size.
-    jobs.push_back({"Menu/circle.png", 172, 172, true, drawRing});
+    jobs.push_back({"Menu/circle.png", 171, 171, true, drawRing});
 }
 
 }  // namespace ui_art
