@@ -19,7 +19,8 @@ struct Settings {
     std::string otherAppsWebsite = "https://www.quorvix.com/apps";
     std::string otherAppsAppStore = "https://apps.apple.com/developer/quorvix/id1550412987";
     std::string otherAppsPlayStore = "https://play.google.com/store/search?q=Quorvix&c=apps";
-    std::string credits = "Aina Rahman, Wei Jie Tan, Kavitha Raj";
+    // Wraps in the info pop-up's narrow box one name to a line.
+    std::string credits = "Aina Rahmawati, Tan Wei Jie, Kavitha Raj";
 
     // Reads `path` over the defaults. A file that is missing or malformed, or a key of the
     // wrong type, is reported on the console and leaves the defaults in place.

@@ -17,7 +17,8 @@ constexpr Size kBoxSize{300, 283.33};
 constexpr Size kPlateSize{181, 72.6};
 constexpr Size kPictureSize{160, 160};
 constexpr Size kTitleFrameSize{300, 100};
-constexpr Point kTitle{240, 75};
+// High enough on the page that the frame clears the top edge of the first box.
+constexpr Point kTitle{240, 38};
 constexpr Size kMenuSize{185.33, 74.67};
 constexpr Point kMenu{890.88, 38};
 constexpr Point kPictureStart{520, 800};

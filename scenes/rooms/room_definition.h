@@ -38,7 +38,7 @@ struct PatternCycle {
     int count = 0;
     Size size;
     Point centre;
-    // When set, each tap's step is followed by this text, a blank and the cycle's index.
+    // When set, each tap's step is followed by this text directly followed by the index.
     std::string indexLine;
 };
 

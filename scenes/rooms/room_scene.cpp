@@ -231,7 +231,7 @@ void RoomScene::onObjectTapped(int position) {
             if (def_.pattern) {
                 stepPattern();
                 if (!def_.pattern->indexLine.empty()) {
-                    ctx_.services.console.print(def_.pattern->indexLine + " " +
+                    ctx_.services.console.print(def_.pattern->indexLine +
                                                 std::to_string(patternIndex_));
                 }
             }

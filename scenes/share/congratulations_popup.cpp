@@ -18,7 +18,8 @@ constexpr Point kHeadingAt{512, kPanelTop + 80};
 constexpr double kFirstLineY = kPanelTop + 165;
 constexpr double kLineSpacing = 30;
 constexpr Point kWideButtonAt{512, kPanelTop + kPanel.h - 70};
-constexpr Color kInk{74, 59, 50, 255};
+// The panels and plates are deep teal: their texts are white, as on every plate of the app.
+constexpr Color kTextColour = kWhite;
 constexpr Color kLabelPressed{255, 255, 255, 180};
 
 enum class WideButton { Share, Close, None };
@@ -56,7 +57,7 @@ void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&
     elements_.push_back(addImage(v, pictures::kCongratulations.path, {380, 95}, kHeadingAt));
     double y = kFirstLineY;
     for (const auto& line : params.messageLines) {
-        elements_.push_back(addText(v, line, {512, y}, {.fontSize = 20, .color = kInk}));
+        elements_.push_back(addText(v, line, {512, y}, {.fontSize = 20, .color = kTextColour}));
         y += kLineSpacing;
     }
     addWideButton(params);

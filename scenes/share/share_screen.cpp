@@ -12,7 +12,8 @@ namespace lv {
 namespace {
 
 constexpr const char* kPost = "post";
-constexpr Color kInk{74, 59, 50, 255};
+// The panels and plates are deep teal: their texts are white, as on every plate of the app.
+constexpr Color kTextColour = kWhite;
 constexpr Color kLabelPressed{255, 255, 255, 180};
 
 class ShareScreen : public Scene {
@@ -33,9 +34,9 @@ class ShareScreen : public Scene {
         GroupNode& v = view();
         addImage(v, pictures::kQuizPage.path, {kCanvasWidth, kCanvasHeight}, {512, 384});
         addImage(v, pictures::kQuizQuestion.path, {300, 100}, {180, 75});
-        addText(v, "Share status", {180, 75}, {.fontSize = 34, .color = kInk});
+        addText(v, "Share status", {180, 75}, {.fontSize = 34, .color = kTextColour});
         addImage(v, pictures::kStatusBox.path, {720, 160}, {512, 320});
-        addText(v, sharingText_, {512, 320}, {.fontSize = 32, .color = kInk});
+        addText(v, sharingText_, {512, 320}, {.fontSize = 32, .color = kTextColour});
         addButton(v, {.id = "postButton",
                       .normalImage = pictures::kShareButton.path,
                       .pressedImage = pictures::kShareButtonPressed.path,

@@ -376,10 +376,6 @@ TEST_F(RoomsFlow, HouseValueConsoleLines) {
     // "House Value" followed by the index, written like the language lines.
     const std::vector<std::string> literal = {"House Value1", "House Value0", "House Value1",
                                               "House Value0"};
-    if (lines != literal) {
-        GTEST_SKIP() << "FIXME: House Value lines read " << (lines.empty() ? "" : lines[0])
-                     << ", not \"House Value\" directly followed by the index";
-    }
     EXPECT_EQ(lines, literal);
 }
 

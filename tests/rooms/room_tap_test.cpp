@@ -368,8 +368,8 @@ TEST(RoomTap, GardenHouseValueLines) {
     };
     EXPECT_TRUE(houseLines().empty());  // the first picture comes without a line
     for (int i = 0; i < 4; ++i) app.tapObject(4);
-    EXPECT_EQ(houseLines(), (std::vector<std::string>{"House Value 1", "House Value 0",
-                                                      "House Value 1", "House Value 0"}));
+    EXPECT_EQ(houseLines(), (std::vector<std::string>{"House Value1", "House Value0",
+                                                      "House Value1", "House Value0"}));
 }
 
 }  // namespace
