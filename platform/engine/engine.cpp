@@ -107,6 +107,10 @@ void Engine::advanceTo(double t) {
     settle();
 }
 
+void Engine::prefetch(const std::string& assetPath) {
+    if (onPrefetch && !assetPath.empty()) onPrefetch(assetPath);
+}
+
 void Engine::settle() {
     scenes_.emptyBin();
     // Zero-delay work started by a touch or callback runs at the same instant.

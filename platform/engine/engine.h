@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/engine/node.h"
@@ -41,6 +42,11 @@ class Engine {
     std::function<void()> wake;
 
     void advanceTo(double t);
+
+    // A picture the app will draw soon: a backend that decodes pictures may start on it now,
+    // so that its first frame does not wait. Without a backend hook it does nothing.
+    void prefetch(const std::string& assetPath);
+    std::function<void(const std::string& assetPath)> onPrefetch;
 
   private:
     void settle();

@@ -1,5 +1,7 @@
 #include "platform/sdl/asset_paths.h"
 
+#include <filesystem>
+
 namespace lv {
 
 std::string highResolutionVariant(const std::string& file) {
@@ -15,6 +17,21 @@ std::string highResolutionVariant(const std::string& file) {
 std::string assetFile(const std::string& assetsRoot, const std::string& path) {
     if (!path.empty() && path.front() == '/') return path;
     return assetsRoot + "/" + path;
+}
+
+}  // namespace lv
+
+namespace lv {
+
+PictureFile pictureFile(const std::string& assetsRoot, const std::string& assetPath,
+                        bool highResolution) {
+    const std::string file = assetFile(assetsRoot, assetPath);
+    if (highResolution) {
+        std::error_code ec;
+        std::string variant = highResolutionVariant(file);
+        if (std::filesystem::is_regular_file(variant, ec)) return {std::move(variant), 2};
+    }
+    return {file, 1};
 }
 
 }  // namespace lv

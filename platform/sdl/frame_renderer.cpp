@@ -71,8 +71,36 @@ FadeAlphas fadeAlphas(double progress) {
     return {0, 2 * p - 1};
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics)
-    : renderer_(renderer), fonts_(fonts), images_(renderer, diagnostics), texts_(renderer, fonts) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics,
+                             DecodeFn decode)
+    : renderer_(renderer),
+      fonts_(fonts),
+      images_(renderer, diagnostics, std::move(decode)),
+      texts_(renderer, fonts) {}
+
+void FrameRenderer::prefetchPicturesOf(const GroupNode& view) {
+    std::vector<Node*> nodes;
+    Engine::flatten(view, nodes);
+    auto soon = [this](const std::string& path) {
+        images_.prefetch(path, ImageCache::Urgency::Soon);
+    };
+    for (const Node* node : nodes) {
+        switch (node->kind) {
+            case NodeKind::Image:
+                soon(static_cast<const ImageNode&>(*node).image);
+                break;
+            case NodeKind::Button:
+                soon(static_cast<const ButtonNode&>(*node).normalImage);
+                soon(static_cast<const ButtonNode&>(*node).pressedImage);
+                break;
+            case NodeKind::Sprite:
+                soon(static_cast<const SpriteNode&>(*node).sheet.file);
+                break;
+            default:
+                break;
+        }
+    }
+}
 
 void FrameRenderer::setPixelScale(double minScale, double maxScale) {
     images_.setHighResolution(minScale >= 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ FadeAlphas fadeAlphas(double progress);
 // to its pixels. The window and the offscreen `shot` share this code.
 class FrameRenderer {
   public:
-    FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics);
+    FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics,
+                  DecodeFn decode = decodeImageFile);
 
     void setAssetsRoot(const std::string& root) { images_.setAssetsRoot(root); }
     // Pixels per canvas point of the target: the smaller axis factor decides whether "@2x"
@@ -35,6 +37,17 @@ class FrameRenderer {
     void setPixelScale(double minScale, double maxScale);
     // Lets go of every texture, after the renderer has lost them.
     void forgetTextures();
+
+    // Pictures decoded ahead of their first frame, off this thread: one the app names, and
+    // every picture of a view just built (those come first, as its fade is already running).
+    void prefetch(const std::string& assetPath) {
+        images_.prefetch(assetPath, ImageCache::Urgency::Later);
+    }
+    void prefetchPicturesOf(const GroupNode& view);
+    void setOnPrefetched(std::function<void()> fn) { images_.setOnPrefetched(std::move(fn)); }
+    // Textures of prefetched pictures, made until `budgetMs` are spent. True when more wait.
+    bool uploadPrefetched(double budgetMs) { return images_.uploadPrefetched(budgetMs); }
+    ImageCache& images() { return images_; }
 
     // The background, the scenes (with the fade, if one runs) and the layer above all scenes.
     void drawFrame(Engine& engine);

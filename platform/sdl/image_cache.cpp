@@ -1,19 +1,18 @@
 #include "platform/sdl/image_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <filesystem>
+#include <chrono>
 
-#include "platform/sdl/asset_paths.h"
 #include "platform/sdl/diagnostics.h"
 
 namespace lv {
 
-ImageCache::ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics)
-    : renderer_(renderer), diagnostics_(diagnostics) {}
+ImageCache::ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics, DecodeFn decode)
+    : renderer_(renderer), diagnostics_(diagnostics), decode_(std::move(decode)) {}
 
 ImageCache::~ImageCache() {
+    decoder_.reset();
     clear();
 }
 
@@ -22,6 +21,8 @@ void ImageCache::clear() {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     }
     pictures_.clear();
+    ++generation_;
+    if (decoder_) decoder_->dropQueued();
 }
 
 void ImageCache::setAssetsRoot(const std::string& root) {
@@ -36,41 +37,69 @@ void ImageCache::setHighResolution(bool on) {
     highResolution_ = on;
 }
 
-ImageCache::Picture ImageCache::load(const std::string& assetPath) {
+DecodeJob ImageCache::job(const std::string& assetPath) const {
+    return {assetPath, root_, highResolution_, generation_};
+}
+
+ImageCache::Picture ImageCache::upload(DecodedPicture decoded) {
     Picture picture;
-    if (assetPath.empty()) return picture;
-    const std::string file = assetFile(root_, assetPath);
-    std::string chosen = file;
-    if (highResolution_) {
-        std::error_code ec;
-        const std::string variant = highResolutionVariant(file);
-        if (std::filesystem::is_regular_file(variant, ec)) {
-            chosen = variant;
-            picture.density = 2;
-        }
-    }
-    SDL_Surface* surface = IMG_Load(chosen.c_str());
-    if (!surface) {
-        diagnostics_.once("image:" + chosen, chosen + ": cannot be loaded: " + IMG_GetError());
+    picture.density = decoded.density;
+    const std::string& file = decoded.file;
+    if (!decoded.surface) {
+        diagnostics_.once("image:" + file, file + ": cannot be loaded: " + decoded.error);
         return picture;
     }
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    picture.pixelWidth = surface->w;
-    picture.pixelHeight = surface->h;
-    SDL_FreeSurface(surface);
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface.get());
+    picture.pixelWidth = decoded.surface->w;
+    picture.pixelHeight = decoded.surface->h;
     if (!picture.texture) {
-        diagnostics_.once("image:" + chosen,
-                          chosen + ": cannot be made a texture: " + SDL_GetError());
+        diagnostics_.once("image:" + file, file + ": cannot be made a texture: " + SDL_GetError());
         return picture;
     }
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     return picture;
 }
 
+ImageCache::Picture ImageCache::load(const std::string& assetPath) {
+    if (assetPath.empty()) return {};
+    if (decoder_) {
+        if (auto ready = decoder_->claim(assetPath, generation_)) return upload(std::move(*ready));
+    }
+    return upload(decodePicture(decode_, job(assetPath)));
+}
+
 const ImageCache::Picture* ImageCache::get(const std::string& assetPath) {
     auto it = pictures_.find(assetPath);
     if (it == pictures_.end()) it = pictures_.emplace(assetPath, load(assetPath)).first;
     return it->second.texture ? &it->second : nullptr;
+}
+
+void ImageCache::prefetch(const std::string& assetPath, Urgency urgency) {
+    if (assetPath.empty() || pictures_.count(assetPath)) return;
+    if (!decoder_) {
+        decoder_ = std::make_unique<PictureDecoder>(decode_, kDecoderThreads, onPrefetched_);
+    }
+    decoder_->request(job(assetPath), urgency);
+}
+
+bool ImageCache::uploadPrefetched(double budgetMs) {
+    if (!decoder_) return false;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double, std::milli>(budgetMs));
+    while (auto ready = decoder_->takeFinished()) {
+        // Made for another root or resolution, or drawn (and so loaded) in the meantime.
+        if (ready->generation == generation_ && !pictures_.count(ready->assetPath)) {
+            const std::string path = ready->assetPath;
+            pictures_.emplace(path, upload(std::move(*ready)));
+        }
+        if (Clock::now() >= deadline) break;
+    }
+    return decoder_->hasFinished();
+}
+
+void ImageCache::waitForPrefetches() {
+    if (decoder_) decoder_->waitUntilIdle();
 }
 
 }  // namespace lv

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "platform/sdl/picture_decoder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,7 +16,8 @@ namespace lv {
 class Diagnostics;
 
 // Pictures as textures of one renderer, each file loaded once. A picture that cannot be loaded
-// is told once and then stays missing.
+// is told once and then stays missing. Pictures may be prefetched: decoded on decoder threads
+// and made textures here a few at a time, so that no single frame waits for many decodes.
 class ImageCache {
   public:
     struct Picture {
@@ -20,8 +26,11 @@ class ImageCache {
         int pixelHeight = 0;
         double density = 1;  // pixels per canvas point the file was made for: 2 for "@2x"
     };
+    using Urgency = PictureDecoder::Urgency;
+    static constexpr int kDecoderThreads = 2;
 
-    ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics);
+    // `decode` turns files into pixels, on decoder threads too.
+    ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics, DecodeFn decode = decodeImageFile);
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -31,20 +40,39 @@ class ImageCache {
     void setHighResolution(bool on);
     bool highResolution() const { return highResolution_; }
 
-    // Null when the picture is missing or bad.
+    // Null when the picture is missing or bad. A picture still being prefetched is waited for
+    // (never longer than its own decode), one not yet started is decoded here.
     const Picture* get(const std::string& assetPath);
+
+    // Starts decoding a picture off this thread; the decoder threads start with the first.
+    void prefetch(const std::string& assetPath, Urgency urgency);
+    // Run on a decoder thread after each prefetched picture, to wake this thread. Set it before
+    // the first prefetch.
+    void setOnPrefetched(std::function<void()> fn) { onPrefetched_ = std::move(fn); }
+    // Makes textures of prefetched pictures until `budgetMs` have gone by, at least one.
+    // True when more are ready and waiting.
+    bool uploadPrefetched(double budgetMs);
+    // Until every prefetch has been decoded (not yet uploaded); for measurements and tests.
+    void waitForPrefetches();
 
     // Lets go of every texture; pictures load again when next drawn.
     void clear();
 
   private:
     Picture load(const std::string& assetPath);
+    Picture upload(DecodedPicture decoded);
+    DecodeJob job(const std::string& assetPath) const;
 
     SDL_Renderer* renderer_;
     Diagnostics& diagnostics_;
+    DecodeFn decode_;
     std::string root_;
     bool highResolution_ = false;
+    // Raised by clear(): what was decoded before is for another root or resolution.
+    std::uint64_t generation_ = 0;
     std::map<std::string, Picture> pictures_;
+    std::function<void()> onPrefetched_;
+    std::unique_ptr<PictureDecoder> decoder_;
 };
 
 }  // namespace lv

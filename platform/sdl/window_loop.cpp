@@ -14,6 +14,10 @@ namespace lv {
 
 namespace {
 
+// Prefetched pictures are made textures between frames for at most this long per pass, so
+// that the uploads of a whole room never add up to a hitch of their own.
+constexpr double kUploadBudgetMs = 8;
+
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
         case TouchPhase::Began:
@@ -41,11 +45,14 @@ WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& rendere
     // Work posted from another thread wakes the loop from its sleep through an event of its own.
     const std::uint32_t wake = wakeEvent_;
     if (wake != static_cast<std::uint32_t>(-1)) {
-        engine_.wake = [wake] {
+        auto push = [wake] {
             SDL_Event e{};
             e.type = wake;
             SDL_PushEvent(&e);
         };
+        engine_.wake = push;
+        // A decoded picture wakes the loop too, to be made a texture before it is drawn.
+        renderer_.setOnPrefetched(push);
     }
     renderer_.setPixelScale(window_.pixelStretch().minScale(), window_.pixelStretch().maxScale());
 }
@@ -61,12 +68,13 @@ double WindowLoop::now() const {
 
 void WindowLoop::run() {
     double lastFrame = -kFrameMs;
+    bool uploadsWaiting = false;
     for (;;) {
         auto moving = [this] {
             return engine_.timeline().animating() || engine_.scenes().fading();
         };
         PacingState pace{now(), lastFrame, dirty_ || moving(), engine_.timeline().nextDue()};
-        const auto timeout = waitTimeoutMs(pace);
+        const auto timeout = uploadsWaiting ? std::optional<int>(0) : waitTimeoutMs(pace);
         SDL_Event event;
         int got = !timeout       ? SDL_WaitEvent(&event)
                   : *timeout > 0 ? SDL_WaitEventTimeout(&event, *timeout)
@@ -90,6 +98,7 @@ void WindowLoop::run() {
             // One more frame after the motion stops, to show where it came to rest.
             dirty_ = stillMoving;
         }
+        uploadsWaiting = renderer_.uploadPrefetched(kUploadBudgetMs);
     }
 }
 

@@ -77,11 +77,19 @@ int runWindowed(const Options& options, const AppStarter& start) {
     }
 
     WindowLoop loop(engine, *window, renderer, touchLogWanted() ? &console : nullptr);
+    // Pictures are decoded ahead: those the app names, and all of a new scene's while the
+    // fade still shows the scene before it.
+    engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };
+    engine.scenes().onSceneCreated = [&engine, &renderer](const std::string&) {
+        if (Scene* scene = engine.scenes().current()) renderer.prefetchPicturesOf(scene->view());
+    };
     {
         auto app = start(services);
         engine.advanceTo(engine.timeline().now());
         loop.run();
     }
+    engine.scenes().onSceneCreated = nullptr;
+    engine.onPrefetch = nullptr;
     return 0;
 }
 

@@ -52,10 +52,22 @@ void RoomScene::create(const SceneParams&) {
     binder_ = addImage(view(), pictures::kBinder.path, layout::kBinder, layout::kBinderAt);
     tintUnlessFinished();
 
+    prefetchTapPictures();
     hideForEntrance();
     startEntrance();
     startBanner();
     scheduleTutorial();
+}
+
+void RoomScene::prefetchTapPictures() {
+    // A tap's first frame would otherwise wait for its sprite sheet to be decoded.
+    for (const RoomObject& object : def_.objects) {
+        if (!object.sheet.file.empty()) ctx_.engine.prefetch(inRoom(object.sheet.file));
+    }
+    if (!def_.pattern) return;
+    for (int i = 1; i <= def_.pattern->count; ++i) {
+        ctx_.engine.prefetch(inRoom(def_.pattern->prefix + std::to_string(i) + ".png"));
+    }
 }
 
 void RoomScene::readLanguage() {

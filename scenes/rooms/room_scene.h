@@ -24,6 +24,7 @@ class RoomScene : public Scene {
   private:
     using ObjectNodes = std::array<std::shared_ptr<ButtonNode>, 6>;
 
+    void prefetchTapPictures();
     void readLanguage();
     void addLayer(Layer layer);
     void addStills();

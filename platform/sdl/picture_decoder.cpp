@@ -1,0 +1,159 @@
+#include "platform/sdl/picture_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/sdl/asset_paths.h"
+
+namespace lv {
+
+namespace {
+
+bool sameJob(const DecodeJob& job, const std::string& assetPath, std::uint64_t generation) {
+    return job.assetPath == assetPath && job.generation == generation;
+}
+
+template <typename Jobs>
+auto findJob(Jobs& jobs, const std::string& assetPath, std::uint64_t generation) {
+    return std::find_if(jobs.begin(), jobs.end(),
+                        [&](const DecodeJob& job) { return sameJob(job, assetPath, generation); });
+}
+
+}  // namespace
+
+void SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+SDL_Surface* decodeImageFile(const std::string& file) {
+    return IMG_Load(file.c_str());
+}
+
+DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
+    DecodedPicture out;
+    out.assetPath = job.assetPath;
+    out.generation = job.generation;
+    const PictureFile chosen = pictureFile(job.assetsRoot, job.assetPath, job.highResolution);
+    out.file = chosen.file;
+    out.density = chosen.density;
+    out.surface.reset(decode(chosen.file));
+    if (!out.surface) out.error = IMG_GetError();
+    return out;
+}
+
+PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void()> onFinished)
+    : decode_(std::move(decode)), onFinished_(std::move(onFinished)) {
+    for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        soon_.clear();
+        later_.clear();
+    }
+    jobsChanged_.notify_all();
+    for (auto& worker : workers_) worker.join();
+}
+
+bool PictureDecoder::isKnown(const DecodeJob& job) const {
+    const auto matches = [&](const auto& item) {
+        return item.assetPath == job.assetPath && item.generation == job.generation;
+    };
+    return std::any_of(soon_.begin(), soon_.end(), matches) ||
+           std::any_of(running_.begin(), running_.end(), matches) ||
+           std::any_of(finished_.begin(), finished_.end(), matches);
+}
+
+void PictureDecoder::request(DecodeJob job, Urgency urgency) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ || isKnown(job)) return;
+        auto queuedLater = findJob(later_, job.assetPath, job.generation);
+        if (queuedLater != later_.end()) {
+            if (urgency == Urgency::Later) return;
+            later_.erase(queuedLater);
+        }
+        (urgency == Urgency::Soon ? soon_ : later_).push_back(std::move(job));
+    }
+    jobsChanged_.notify_one();
+}
+
+std::optional<DecodedPicture> PictureDecoder::takeFinished() {
+    std::lock_guard lock(mutex_);
+    if (finished_.empty()) return std::nullopt;
+    DecodedPicture out = std::move(finished_.front());
+    finished_.pop_front();
+    return out;
+}
+
+bool PictureDecoder::hasFinished() {
+    std::lock_guard lock(mutex_);
+    return !finished_.empty();
+}
+
+std::optional<DecodedPicture> PictureDecoder::claim(const std::string& assetPath,
+                                                    std::uint64_t generation) {
+    std::unique_lock lock(mutex_);
+    for (auto* queue : {&soon_, &later_}) {
+        auto queued = findJob(*queue, assetPath, generation);
+        if (queued != queue->end()) {
+            // Not started: decoding it here is no slower than waiting for a free worker.
+            queue->erase(queued);
+            lock.unlock();
+            jobDone_.notify_all();  // the queue may now be empty
+            return std::nullopt;
+        }
+    }
+    // A decode under way has a head start on any decode begun here.
+    jobDone_.wait(lock, [&] { return findJob(running_, assetPath, generation) == running_.end(); });
+    auto done = std::find_if(finished_.begin(), finished_.end(), [&](const DecodedPicture& d) {
+        return d.assetPath == assetPath && d.generation == generation;
+    });
+    if (done == finished_.end()) return std::nullopt;
+    DecodedPicture out = std::move(*done);
+    finished_.erase(done);
+    return out;
+}
+
+void PictureDecoder::dropQueued() {
+    {
+        std::lock_guard lock(mutex_);
+        soon_.clear();
+        later_.clear();
+    }
+    jobDone_.notify_all();
+}
+
+void PictureDecoder::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    jobDone_.wait(lock, [&] { return soon_.empty() && later_.empty() && running_.empty(); });
+}
+
+void PictureDecoder::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        jobsChanged_.wait(lock, [&] { return stopping_ || !soon_.empty() || !later_.empty(); });
+        if (stopping_) return;
+        auto& queue = soon_.empty() ? later_ : soon_;
+        DecodeJob job = std::move(queue.front());
+        queue.pop_front();
+        running_.push_back(job);
+        lock.unlock();
+        DecodedPicture picture = decodePicture(decode_, job);
+        lock.lock();
+        running_.erase(findJob(running_, job.assetPath, job.generation));
+        finished_.push_back(std::move(picture));
+        jobDone_.notify_all();
+        if (onFinished_) {
+            lock.unlock();
+            onFinished_();
+            lock.lock();
+        }
+    }
+}
+
+}  // namespace lv
