@@ -45,6 +45,9 @@ DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
 
 PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void()> onFinished)
     : decode_(std::move(decode)), onFinished_(std::move(onFinished)) {
+    // SDL_image sets up its decoders on first use, unguarded; done here, before any worker
+    // runs, the workers only read what it set. It keeps no count, so this is no second owner.
+    IMG_Init(IMG_INIT_PNG);
     for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
