@@ -48,7 +48,16 @@ PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void(
     // SDL_image sets up its decoders on first use, unguarded; done here, before any worker
     // runs, the workers only read what it set. It keeps no count, so this is no second owner.
     IMG_Init(IMG_INIT_PNG);
-    for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < std::max(1, workers); ++i) {
+        if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::runWorker, "picture decoder", this)) {
+            workers_.push_back(t);
+        }
+    }
+}
+
+int PictureDecoder::runWorker(void* decoder) {
+    static_cast<PictureDecoder*>(decoder)->work();
+    return 0;
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -59,7 +68,7 @@ PictureDecoder::~PictureDecoder() {
         later_.clear();
     }
     jobsChanged_.notify_all();
-    for (auto& worker : workers_) worker.join();
+    for (SDL_Thread* worker : workers_) SDL_WaitThread(worker, nullptr);
 }
 
 bool PictureDecoder::isKnown(const DecodeJob& job) const {
@@ -74,7 +83,8 @@ bool PictureDecoder::isKnown(const DecodeJob& job) const {
 void PictureDecoder::request(DecodeJob job, Urgency urgency) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || isKnown(job)) return;
+        // Without a decoder thread every picture is decoded when first drawn, as it always was.
+        if (stopping_ || workers_.empty() || isKnown(job)) return;
         auto queuedLater = findJob(later_, job.assetPath, job.generation);
         if (queuedLater != later_.end()) {
             if (urgency == Urgency::Later) return;

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace lv {
 
@@ -77,6 +77,7 @@ class PictureDecoder {
     void waitUntilIdle();
 
   private:
+    static int runWorker(void* decoder);
     void work();
     bool isKnown(const DecodeJob& job) const;
 
@@ -90,7 +91,8 @@ class PictureDecoder {
     std::vector<DecodeJob> running_;
     std::deque<DecodedPicture> finished_;
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    // SDL's own threads: SDL frees what it keeps per thread (its error text) when they end.
+    std::vector<SDL_Thread*> workers_;
 };
 
 }  // namespace lv
