@@ -217,6 +217,8 @@ void RoomScene::startBanner() {
 
 void RoomScene::scheduleTutorial() {
     if (!def_.tutorial || store_->hasRow("scenetutorial")) return;
+    // Its full-page backdrop comes up at 2 s, in the middle of the buttons' slide.
+    ctx_.engine.prefetch(pictures::kRoomTutorial.path);
     tutorial_.emplace(view(), ctx_.engine.timeline());
     // A room left before 2 s is only held: the tutorial still comes up in its hidden view and
     // is marked as seen.
