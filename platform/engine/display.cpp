@@ -44,20 +44,20 @@ std::shared_ptr<TextNode> addText(GroupNode& parent, const std::string& text, Po
     return parent.add(node);
 }
 
-std::shared_ptr<ButtonNode> addButton(GroupNode& parent, ButtonSpec spec) {
+std::shared_ptr<ButtonNode> addButton(GroupNode& parent, ButtonSpec button) {
     auto node = std::make_shared<ButtonNode>();
-    node->id = std::move(spec.id);
-    node->normalImage = std::move(spec.normalImage);
-    node->pressedImage = std::move(spec.pressedImage);
-    node->size = spec.size;
-    node->pos = spec.at;
-    node->label = std::move(spec.label);
-    node->labelSize = spec.labelSize;
-    node->labelOffset = spec.labelOffset;
-    node->labelColor = spec.labelColor;
-    node->labelPressedColor = spec.labelPressedColor;
-    node->labelBold = spec.labelBold;
-    node->onRelease = std::move(spec.onRelease);
+    node->id = std::move(button.id);
+    node->normalImage = std::move(button.normalImage);
+    node->pressedImage = std::move(button.pressedImage);
+    node->size = button.size;
+    node->pos = button.at;
+    node->label = std::move(button.label);
+    node->labelSize = button.labelSize;
+    node->labelOffset = button.labelOffset;
+    node->labelColor = button.labelColor;
+    node->labelPressedColor = button.labelPressedColor;
+    node->labelBold = button.labelBold;
+    node->onRelease = std::move(button.onRelease);
     return parent.add(node);
 }
 

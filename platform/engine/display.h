@@ -45,7 +45,7 @@ struct ButtonSpec {
     bool labelBold = false;
     std::function<void()> onRelease;  // none: the button does nothing
 };
-std::shared_ptr<ButtonNode> addButton(GroupNode& parent, ButtonSpec spec);
+std::shared_ptr<ButtonNode> addButton(GroupNode& parent, ButtonSpec button);
 
 // Starts playing at the timeline's current time; the timeline keeps its frame current.
 std::shared_ptr<SpriteNode> addSprite(GroupNode& parent, Timeline& timeline,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
-#include "platform/engine/sprite_spec.h"
+#include "platform/engine/sprite_frames.h"
 
 namespace lv {
 

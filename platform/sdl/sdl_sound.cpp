@@ -56,9 +56,9 @@ SdlSound::~SdlSound() {
     Mix_Quit();
 }
 
-void SdlSound::playMusic(const MusicSpec& spec) {
+void SdlSound::playMusic(const MusicSpec& request) {
     if (!open_) return;
-    const std::string file = assetFile(assetsRoot_, spec.file);
+    const std::string file = assetFile(assetsRoot_, request.file);
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
         diagnostics_.once("sound:" + file, file + ": cannot be played: " + Mix_GetError());
@@ -71,9 +71,9 @@ void SdlSound::playMusic(const MusicSpec& spec) {
     music_ = music;
     // SDL_mixer streams music outside its numbered channels, so the channel's volume is given
     // to the stream itself, and nothing else the app plays can take its place or its volume.
-    Mix_VolumeMusic(mixerVolume(spec.volume));
-    const int loops = spec.loops < 0 ? -1 : spec.loops;
-    const int fadeMs = static_cast<int>(std::max(0.0, spec.fadeInMs));
+    Mix_VolumeMusic(mixerVolume(request.volume));
+    const int loops = request.loops < 0 ? -1 : request.loops;
+    const int fadeMs = static_cast<int>(std::max(0.0, request.fadeInMs));
     if (Mix_FadeInMusic(music_, loops, fadeMs) != 0) {
         diagnostics_.say(file + ": cannot be played: " + Mix_GetError());
     }

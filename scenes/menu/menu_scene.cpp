@@ -31,15 +31,15 @@ class MenuScene : public Scene {
         placeBackgroundCloudAndInfo();
         placePlatformButton();
         std::map<std::string, std::shared_ptr<ButtonNode>> chain;
-        for (const auto& spec : menu::kChainButtons) chain[spec.id] = placeChainButton(spec);
+        for (const auto& button : menu::kChainButtons) chain[button.id] = placeChainButton(button);
         if (!store_->hasRow(scene::kMenu)) {
             store_->seed();
             tutorial_.start(view(), lifetime());
         }
         const auto finished = readRooms();
-        for (const auto& spec : menu::kChainButtons) {
-            if (spec.lockedPicture && !finished.at(spec.lockedBy)) {
-                lock(*chain[spec.id], spec.lockedPicture);
+        for (const auto& button : menu::kChainButtons) {
+            if (button.lockedPicture && !finished.at(button.lockedBy)) {
+                lock(*chain[button.id], button.lockedPicture);
             }
         }
         ctx_.engine.timeline().tween(cloud_, {.x = menu::kCloudEndX}, 0, menu::kCloudDriftMs);
@@ -73,16 +73,16 @@ class MenuScene : public Scene {
         }
     }
 
-    std::shared_ptr<ButtonNode> placeChainButton(const menu::ChainButton& spec) {
-        const std::string target = spec.goesTo;
-        return addButton(view(), {.id = spec.id,
-                                  .normalImage = spec.normalPicture,
-                                  .pressedImage = spec.pressedPicture,
-                                  .size = spec.size,
-                                  .at = spec.at,
-                                  .label = spec.label,
-                                  .labelSize = spec.labelSize,
-                                  .labelOffset = {0, spec.labelOffsetY},
+    std::shared_ptr<ButtonNode> placeChainButton(const menu::ChainButton& button) {
+        const std::string target = button.goesTo;
+        return addButton(view(), {.id = button.id,
+                                  .normalImage = button.normalPicture,
+                                  .pressedImage = button.pressedPicture,
+                                  .size = button.size,
+                                  .at = button.at,
+                                  .label = button.label,
+                                  .labelSize = button.labelSize,
+                                  .labelOffset = {0, button.labelOffsetY},
                                   .labelColor = kWhite,
                                   .labelPressedColor = menu::kLabelPressed,
                                   .onRelease = [this, target] { enter(target); }});

@@ -65,7 +65,7 @@ void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&
 }
 
 void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
-    ButtonSpec spec{.id = "wideButton",
+    ButtonSpec wide{.id = "wideButton",
                     .normalImage = pictures::kShareButton.path,
                     .pressedImage = pictures::kShareButtonPressed.path,
                     .size = {260, 70},
@@ -74,19 +74,19 @@ void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
                     .labelPressedColor = kLabelPressed};
     switch (wideButtonFor(ctx_.services.system.platformName())) {
         case WideButton::Share:
-            spec.label = "Share to Facebook";
-            spec.onRelease = [this, text = params.sharingText, before = params.beforeLeaving] {
+            wide.label = "Share to Facebook";
+            wide.onRelease = [this, text = params.sharingText, before = params.beforeLeaving] {
                 signIn_.beginShareSignIn(text, before);
             };
             break;
         case WideButton::Close:
-            spec.label = params.closeLabel;
-            spec.onRelease = [this] { closeCongratulationsPopup(); };
+            wide.label = params.closeLabel;
+            wide.onRelease = [this] { closeCongratulationsPopup(); };
             break;
         case WideButton::None:
             return;
     }
-    elements_.push_back(addButton(caller_.view(), std::move(spec)));
+    elements_.push_back(addButton(caller_.view(), std::move(wide)));
 }
 
 void CongratulationsPopup::closeCongratulationsPopup() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/display.h"
-#include "platform/engine/sprite_spec.h"
+#include "platform/engine/sprite_frames.h"
 #include "platform/engine/timeline.h"
 
 namespace lv {

@@ -1,4 +1,4 @@
-#include "platform/engine/sprite_spec.h"
+#include "platform/engine/sprite_frames.h"
 
 #include <cmath>
 
