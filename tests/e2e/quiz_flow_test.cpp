@@ -191,7 +191,8 @@ TEST_F(QuizFlow, MenuBeforeTwoSecondsMeansNoPopUpOverTheMenu) {
     auto r = run(script, "iPhone OS");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_EQ(r.lastDump()["scene"], "menu");
-    for (const auto& e : r.lastDump()["elements"]) {
+    const Json last = r.lastDump();  // held: a loop over a part of a temporary would dangle
+    for (const auto& e : last["elements"]) {
         EXPECT_EQ(e.value("image", "").rfind("SharePopup/", 0), std::string::npos) << e;
         EXPECT_NE(e.value("text", ""), "You completed the quiz");
     }
