@@ -35,7 +35,14 @@ WideButton wideButtonFor(const std::string& platform) {
 }  // namespace
 
 CongratulationsPopup::CongratulationsPopup(AppContext& ctx, Scene& caller)
-    : ctx_(ctx), caller_(caller), signIn_(ctx, caller) {}
+    : ctx_(ctx), caller_(caller), signIn_(ctx, caller) {
+    // The pop-up comes up in the middle of a visit; its pictures are decoded ahead so that its
+    // first frame does not wait for them.
+    for (const auto& picture : {pictures::kPopupPanel, pictures::kPopupClose,
+                                pictures::kCongratulations, pictures::kShareButton}) {
+        ctx_.engine.prefetch(picture.path);
+    }
+}
 
 CongratulationsPopup::~CongratulationsPopup() = default;
 
