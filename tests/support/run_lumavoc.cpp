@@ -10,11 +10,12 @@
 
 namespace lv::test {
 
-ScriptResult runLumavocScript(const std::string& script, const std::string& extraArgs) {
+ScriptResult runLumavocScript(const std::string& script, const std::string& extraArgs,
+                              const std::string& launcher) {
     TempDir dir;
     const std::string scriptFile = dir.path() + "/script.txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string("'") + LUMAVOC_BINARY_DIR + "/lumavoc' --script '" +
+    const std::string command = launcher + " '" + LUMAVOC_BINARY_DIR + "/lumavoc' --script '" +
                                 scriptFile + "' " + extraArgs + " 2>/dev/null";
     ScriptResult result;
     FILE* pipe = popen(command.c_str(), "r");

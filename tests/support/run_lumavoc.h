@@ -14,7 +14,9 @@ struct ScriptResult {
 };
 
 // Runs build/lumavoc headless on `script` with extra command-line words (already quoted for
-// the shell).
-ScriptResult runLumavocScript(const std::string& script, const std::string& extraArgs);
+// the shell). `launcher`, when given, comes in front of the binary (e.g. to run it as another
+// user).
+ScriptResult runLumavocScript(const std::string& script, const std::string& extraArgs,
+                              const std::string& launcher = "");
 
 }  // namespace lv::test
