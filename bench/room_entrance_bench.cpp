@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "bench/bench_app.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -29,21 +30,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-lv::Options options(const std::string& dataDir) {
-    lv::Options o;
-    o.platform = "Linux";
-    o.dataDir = dataDir;
-    o.tempDir = dataDir;
-    o.assets = LUMAVOC_SOURCE_DIR "/assets";
-    return o;
-}
-
-std::shared_ptr<void> startApp(lv::Services& services) {
-    auto app = std::make_shared<lv::App>(services);
-    app->start();
-    return app;
 }
 
 lv::Node* findById(lv::Engine& engine, const std::string& id) {
@@ -137,8 +123,8 @@ void BM_ColdRoomEntrance(benchmark::State& state, const char* room) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     std::ostringstream out;
-    lv::HeadlessApp app(options(dir.string()), out);
-    app.start(startApp);
+    lv::HeadlessApp app(lv::bench::appOptions(dir.string()), out);
+    app.start(lv::bench::startApp);
     // The font is open from start-up in the app; only the pictures start cold.
     lv::Diagnostics diagnostics;
     lv::FontLibrary fonts(diagnostics);
