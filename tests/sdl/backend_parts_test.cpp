@@ -103,25 +103,12 @@ TEST(InputMapper, EachTouchIsTakenOnceInCanvasPoints) {
     EXPECT_FALSE(input.map(mouseButton(SDL_MOUSEBUTTONUP, 10, 10), window));
 }
 
-// A software renderer on a surface of any size, for drawing at window scales.
-struct SoftwareTarget {
-    SoftwareTarget(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 TEST(ImageCache, UsesTheDoubleSizeVariantOnlyWhereAsked) {
     test::ScratchDir dir("images");
     ASSERT_TRUE(test::writeSolidPng(dir.file("a.png"), {0, 0, 255, 255}, 4, 4));
     ASSERT_TRUE(test::writeSolidPng(dir.file("a@2x.png"), {0, 255, 0, 255}, 8, 8));
     ASSERT_TRUE(test::writeSolidPng(dir.file("plain.png"), {9, 9, 9, 255}, 4, 4));
-    SoftwareTarget target(16, 16);
+    test::SoftwareTarget target(16, 16);
     Diagnostics diagnostics;
     ImageCache images(target.renderer, diagnostics);
     images.setAssetsRoot(dir.path());
@@ -144,7 +131,7 @@ TEST(FrameRenderer, DrawsTheCanvasStretchedOverTheTarget) {
     test::ScratchDir dir("stretch");
     ASSERT_TRUE(test::writeSolidPng(dir.file("a.png"), {0, 0, 255, 255}, 4, 4));
     ASSERT_TRUE(test::writeSolidPng(dir.file("a@2x.png"), {0, 255, 0, 255}, 8, 8));
-    SoftwareTarget target(1280, 576);
+    test::SoftwareTarget target(1280, 576);
     Diagnostics diagnostics;
     FontLibrary fonts(diagnostics);
     FrameRenderer renderer(target.renderer, fonts, diagnostics);

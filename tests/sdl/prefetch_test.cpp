@@ -67,18 +67,6 @@ class DecodeProbe {
     std::set<std::string> held_;
 };
 
-struct SoftwareTarget {
-    SoftwareTarget(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 // Pictures of known sizes: "a.png" 4 px with an 8 px "@2x" variant, and plain 2 px ones.
 class PrefetchTest : public ::testing::Test {
   protected:
@@ -106,7 +94,7 @@ class PrefetchTest : public ::testing::Test {
     }
 
     test::ScratchDir dir{"prefetch"};
-    SoftwareTarget target{16, 16};
+    test::SoftwareTarget target{16, 16};
     Diagnostics diagnostics;
     DecodeProbe probe;
 };
@@ -218,7 +206,7 @@ TEST_F(PrefetchTest, ShutdownWithWorkPendingIsClean) {
 
 TEST_F(PrefetchTest, EveryPictureOfANewViewIsReadyBeforeItsFirstFrame) {
     FontLibrary fonts(diagnostics);
-    SoftwareTarget canvas(1024, 768);
+    test::SoftwareTarget canvas(1024, 768);
     FrameRenderer renderer(canvas.renderer, fonts, diagnostics, probe.fn());
     renderer.setAssetsRoot(dir.path());
     renderer.setPixelScale(1, 1);

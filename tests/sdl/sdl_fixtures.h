@@ -87,4 +87,17 @@ inline std::string describe(Color c) {
            "," + std::to_string(c.a) + ")";
 }
 
+// A software renderer on a surface of any size, for drawing at window scales.
+struct SoftwareTarget {
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 }  // namespace lv::test
