@@ -37,6 +37,14 @@ const std::vector<BrokenSet> kBrokenSets{
                                           fixtureQuestion(1, 4)}));
      },
      "question 2 is missing or incomplete"},
+    {"nested 50,000 deep",
+     [](const QuizAssets& a) {
+         std::string deep = "<quiz>";
+         for (int i = 0; i < 50000; ++i) deep += "<question>";
+         for (int i = 0; i < 50000; ++i) deep += "</question>";
+         a.write("quiz/quiz.xml", deep + "</quiz>");
+     },
+     "nested"},
     {"missing picture", [](const QuizAssets& a) { a.remove(fixturePicture(1, 3)); },
      "picture \"quiz/pic_s1q3.png\" not found"},
 };
