@@ -40,7 +40,9 @@ bool convert(const pugi::xml_node& node, std::size_t depth, XmlElement& e) {
                 break;
             case pugi::node_pcdata:
             case pugi::node_cdata:
-                e.text = e.text.value_or("") + child.value();
+                // Appended in place: rebuilding the text for each run made many runs quadratic.
+                if (!e.text) e.text.emplace();
+                e.text->append(child.value());
                 break;
             default:
                 break;
