@@ -11,6 +11,12 @@ namespace lv {
 
 namespace {
 
+// The virtual clock stops here, at about 31 years. A double there still tells apart times a
+// ten-thousandth of a millisecond apart, far finer than the hundredths the output prints, and
+// every time the engine derives from it (timers, tween fractions, sprite frames) stays exact
+// enough and far from the range of any integer.
+constexpr double kMaxClockMs = 1e12;
+
 std::optional<double> parseNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
@@ -73,7 +79,12 @@ bool HeadlessApp::run(const std::string& raw) {
     if (cmd == "quit") return false;
     if (cmd == "wait") {
         auto ms = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
-        if (!ms || *ms < 0) return fail("wait takes one number of milliseconds: " + body);
+        if (!ms || *ms < 0 || *ms > kMaxClockMs - engine_.timeline().now()) {
+            return fail(
+                "wait takes one number of milliseconds, at most what keeps the clock "
+                "within 1000000000000 ms: " +
+                body);
+        }
         engine_.advanceTo(engine_.timeline().now() + *ms);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         auto x = args.size() == 2 ? parseNumber(args[0]) : std::nullopt;

@@ -28,10 +28,11 @@ TEST_F(ScriptDriver, EmptyScriptPrintsStartUpAndExitsZero) {
 }
 
 TEST_F(ScriptDriver, BadCommandsAreErrorsAndTheRunGoesOn) {
-    const char* bad[] = {"fly 1 2",  "wait",          "wait -5",     "wait 1x",
-                         "tap 1",    "tap a b",       "tap-on",      "tap-on no such thing",
-                         "fb-login", "fb-respond {}", "download-ok", "download-fail",
-                         "shot"};
+    const char* bad[] = {"fly 1 2",   "wait",          "wait -5",     "wait 1x",
+                         "tap 1",     "tap a b",       "tap-on",      "tap-on no such thing",
+                         "fb-login",  "fb-respond {}", "download-ok", "download-fail",
+                         "shot",      "wait 1e22",     "wait inf",    "wait nan",
+                         "wait -0.5", "wait 1e400",    "wait 2e12"};
     for (const char* command : bad) {
         auto r = run(std::string(command) + "\nwait 250\ndump\n");
         EXPECT_EQ(r.status, 2) << command;
@@ -53,6 +54,17 @@ TEST_F(ScriptDriver, WaitMovesTheVirtualClockOnly) {
     EXPECT_EQ(r.lines[4]["t"], 1500);
     EXPECT_EQ(r.lines[5]["t"], 1500.5);
     EXPECT_EQ(r.lines[5]["scene"], "menu");
+}
+
+// The clock stops short of where a double could no longer tell apart the hundredths of a
+// millisecond that the output prints: a wait that would pass that point is refused whole.
+TEST_F(ScriptDriver, WaitKeepsTheClockInRange) {
+    auto r = run("wait 999999999000\nwait 1000\ndump\nwait 0.01\ndump\n");
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(r.lines.size(), 7u) << r.raw;
+    EXPECT_EQ(r.lines[4]["t"], 1000000000000);
+    EXPECT_EQ(r.lines[5].value("event", ""), "error") << r.raw;
+    EXPECT_EQ(r.lines[6]["t"], 1000000000000);
 }
 
 }  // namespace
