@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "platform/headless/script_driver.h"
+#include "platform/services/services.h"
 #include "tests/support/run_lumavoc.h"
 #include "tests/support/test_app.h"
 
@@ -65,6 +69,34 @@ TEST_F(ScriptDriver, WaitKeepsTheClockInRange) {
     EXPECT_EQ(r.lines[4]["t"], 1000000000000);
     EXPECT_EQ(r.lines[5].value("event", ""), "error") << r.raw;
     EXPECT_EQ(r.lines[6]["t"], 1000000000000);
+}
+
+// An error line quotes the start of a long input, cut on a character boundary and marked as
+// cut, so a huge line costs no huge message.
+TEST(ScriptDriverErrors, LongInputIsCutInErrorLines) {
+    std::string chinese;
+    for (int i = 0; i < 350000; ++i) chinese += "水";  // three bytes each, a megabyte in all
+    const std::string words[] = {"wait " + chinese,
+                                 "tap " + chinese + " 1",
+                                 "tap-on " + chinese,
+                                 "shot /no/such/dir/" + chinese,
+                                 chinese,
+                                 "wait 1 " + chinese};
+    TempDir dir;
+    Options options;
+    options.dataDir = dir.path();
+    options.tempDir = dir.path();
+    for (const std::string& line : words) {
+        SCOPED_TRACE(line.substr(0, 20));
+        std::istringstream script(line + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(runScript(options, script, out, [](Services&) { return nullptr; }), 2);
+        const auto error = Json::parse(out.str());
+        const std::string message = error.at("message");
+        EXPECT_LT(message.size(), 400u);
+        EXPECT_NE(message.find("水水水水…"), std::string::npos) << message;
+        EXPECT_EQ(message.find("\xEF\xBF\xBD"), std::string::npos) << "no broken character";
+    }
 }
 
 }  // namespace
