@@ -281,6 +281,32 @@ TEST_F(ShotTest, MissingPictureIsToldOnceAndDrawnEveryTime) {
     EXPECT_EQ(told, 1) << out.str();
 }
 
+// A picture whose path leads out of the asset folder is not opened, even where the file is
+// there: it is drawn as missing, and told once on the console.
+TEST_F(ShotTest, PictureOutsideTheAssetsIsDrawnAsMissing) {
+    test::ScratchDir outside("shot-outside");
+    ASSERT_TRUE(test::writeSolidPng(outside.file("red.png"), kRed, 8, 8));
+    const std::string up =
+        "pics/../../" + std::filesystem::path(outside.path()).filename().string();
+    const std::string paths[] = {up + "/red.png", outside.file("red.png")};
+    show("outside", [&](GroupNode& v) {
+        addImage(v, paths[0], {60, 60}, {100, 100});
+        addImage(v, paths[1], {60, 60}, {300, 100});
+        addImage(v, "pics/red.png", {60, 60}, {500, 100});
+    });
+    SDL_Surface* s = shoot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(pixelAt(s, 100, 100), kPlaceholder));
+    EXPECT_TRUE(near(pixelAt(s, 300, 100), kPlaceholder));
+    EXPECT_TRUE(near(pixelAt(s, 500, 100), kRed));
+    SDL_FreeSurface(s);
+    for (const std::string& path : paths) {
+        EXPECT_NE(out.str().find(path + ": not loaded: the path leads out of the asset folder"),
+                  std::string::npos)
+            << out.str();
+    }
+}
+
 TEST_F(ShotTest, UnwritableFileIsAnErrorNotACrash) {
     show("empty", [](GroupNode&) {});
     std::filesystem::create_directories(dir.file("a folder"));
