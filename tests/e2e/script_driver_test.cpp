@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "platform/engine/timeline.h"
+#include "platform/headless/headless_services.h"
 #include "platform/headless/script_driver.h"
 #include "platform/services/services.h"
 #include "tests/support/run_lumavoc.h"
@@ -97,6 +99,19 @@ TEST(ScriptDriverErrors, LongInputIsCutInErrorLines) {
         EXPECT_NE(message.find("水水水水…"), std::string::npos) << message;
         EXPECT_EQ(message.find("\xEF\xBF\xBD"), std::string::npos) << "no broken character";
     }
+}
+
+// download-ok stands in for a download that arrived: where its file cannot be written whole
+// (here /dev/full, which opens and then fails every write), the download fails.
+TEST(ScriptedDownload, AFileThatCannotBeWrittenIsAFailedDownload) {
+    Timeline clock;
+    std::ostringstream out;
+    Recorder rec(clock, out);
+    ScriptedDownloader downloader(rec, "/dev");
+    std::optional<bool> result;
+    downloader.download("http://127.0.0.1:1/42/picture", "full", [&](bool ok) { result = ok; });
+    ASSERT_TRUE(downloader.finishOldest(true));
+    EXPECT_EQ(result, false);
 }
 
 }  // namespace
