@@ -6,6 +6,7 @@
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
+#include "platform/services/gate_watcher.h"
 #include "platform/services/random.h"
 #include "platform/services/settings.h"
 #include "platform/services/sound.h"
@@ -29,6 +30,7 @@ struct Services {
     TextMetrics& text;
     Settings settings;
     std::string assetsRoot;
+    GateWatcher* gates = nullptr;  // none: nobody watches the parental gates
 
     // The file behind an asset path ("Living Hall/sofa.png").
     std::string asset(const std::string& path) const { return assetsRoot + "/" + path; }
