@@ -30,7 +30,8 @@ ParentChoices SqliteProgressStore::readParentChoices() {
     // and nothing is said about a table that is not there.
     if (!hasParentChoicesTable()) return choices;
     for (const auto& [name, field] : kChoiceRows) {
-        SqlStatement query(db_, "SELECT isOn FROM parentChoices WHERE choice=?1", console_,
+        // Only a plain 0 switches off: a value edited by hand into something else leaves on.
+        SqlStatement query(db_, "SELECT isOn IS NOT 0 FROM parentChoices WHERE choice=?1", console_,
                            "reading a grown-ups' choice");
         query.bindText(1, name);
         if (query.nextRow()) choices.*field = query.columnNumber(0) != 0;
