@@ -42,8 +42,8 @@ inline constexpr Picture kArrow2{"Menu/arrow2.png", {150, 150}};
 inline constexpr Picture kArrow3{"Menu/arrow3.png", {150, 150}};
 
 // The parental gate and the parent area.
-inline constexpr Picture kGrownUpButton{"Menu/grownup_button.png", {150, 44}};
-inline constexpr Picture kGrownUpButtonPressed{"Menu/grownup_button_click.png", {150, 44}};
+inline constexpr Picture kGrownUpButton{"Menu/grownup_button.png", {144, 44}};
+inline constexpr Picture kGrownUpButtonPressed{"Menu/grownup_button_click.png", {144, 44}};
 inline constexpr Picture kGrownUpPanel{"Menu/grownup_panel.png", {560, 420}};
 inline constexpr Picture kGateKey{"Menu/gate_key.png", {80, 80}};
 inline constexpr Picture kGateKeyPressed{"Menu/gate_key_click.png", {80, 80}};

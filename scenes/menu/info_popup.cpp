@@ -12,8 +12,8 @@ namespace {
 
 constexpr Color kOtherAppsLabel{155, 78, 36, 255};
 // Small, at the panel's left beside the credits: a way in for grown-ups, not for the child.
-constexpr Size kParentButton{150, 44};
-constexpr Point kParentButtonAt{362, 372};
+constexpr Size kParentButton{144, 44};
+constexpr Point kParentButtonAt{369, 372};
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void InfoPopup::addParentButton(GroupNode& view) {
                .size = kParentButton,
                .at = kParentButtonAt,
                .label = grownUpTexts(storedLanguage(ctx_)).forGrownUps,
-               .labelSize = 15,
+               .labelSize = 13,
                .labelOffset = {0, -2},
                .labelColor = kOtherAppsLabel,
                .labelPressedColor = kOtherAppsLabel,

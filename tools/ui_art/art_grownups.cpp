@@ -65,7 +65,7 @@ void drawKeepButton(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addGrownUpPictures(std::vector<PictureJob>& jobs) {
-    addButtonPair(jobs, "Menu/grownup_button.png", "Menu/grownup_button_click.png", 150, 44, true,
+    addButtonPair(jobs, "Menu/grownup_button.png", "Menu/grownup_button_click.png", 144, 44, true,
                   drawGrownUpButton);
     jobs.push_back({"Menu/grownup_panel.png", 560, 420, true, drawPanel});
     addButtonPair(jobs, "Menu/gate_key.png", "Menu/gate_key_click.png", 80, 80, true, drawGateKey);
