@@ -63,6 +63,22 @@ TEST_F(ParentChoicesStore, AChoiceRowWithAnUnexpectedValueCountsAsOnUnlessZero) 
     EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.music = false}));
 }
 
+// A table of that name edited into another shape: said on the console, everything on, and the
+// progress untouched by the failed write.
+TEST_F(ParentChoicesStore, AChoicesTableOfAnotherShapeIsReportedAndLeavesEverythingOn) {
+    open()->seed();
+    execSql(db(), "CREATE TABLE parentChoices (something);");
+    const auto rows = sceneRows(db());
+    auto store = open();
+    EXPECT_EQ(store->readParentChoices(), ParentChoices{});
+    EXPECT_FALSE(console.lines.empty());
+    store->writeParentChoices({.music = false});
+    EXPECT_EQ(store->readParentChoices(), ParentChoices{});
+    EXPECT_EQ(sceneRows(db()), rows);
+    store->markFinished("Living Hall");  // no transaction left open behind the failed write
+    EXPECT_TRUE(roomFinished(*open(), "Living Hall", console));
+}
+
 TEST_F(ParentChoicesStore, ResetGoesBackToAFreshInstallInTheSameFileAndKeepsTheChoices) {
     auto store = open();
     store->seed();
