@@ -2,6 +2,7 @@
 // first run in the same file, and an older store opens with everything on.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/menu/menu_support.h"
@@ -217,6 +218,42 @@ TEST_F(ParentArea, AnOlderStoreOpensWithEverythingOn) {
     EXPECT_EQ(app->events("banner").back()["action"], "show");
     EXPECT_EQ(app->console(), std::vector<std::string>{"Language VALUE ==== ON CREATE SCENE3"});
     EXPECT_EQ(tableSql(store.db(), "parentChoices"), "");
+}
+
+// A run muted as a whole (the command line's --mute) starts muted and stays so whatever the
+// switches say, and leaves the stored choices as the grown-ups set them.
+TEST_F(ParentArea, ARunMutedAsAWholeStaysMutedAndKeepsTheStoredChoices) {
+    std::ostringstream out;
+    Options options;
+    options.dataDir = store.dir.path();
+    TempDir temp;
+    options.tempDir = temp.path();
+    options.assets = LUMAVOC_SOURCE_DIR "/assets";
+    HeadlessApp run(options, out);
+    run.start([](Services& services) {
+        auto app = std::make_shared<App>(services);
+        app->context().muting.muteThisRun();
+        app->start();
+        return std::shared_ptr<void>(app);
+    });
+    for (const char* line :
+         {"tap-on infoButton", "tap-on parentButton", "gate-solve", "tap-on parentMusic",
+          "tap-on parentMusic", "tap-on parentClose", "tap-on closeButton", "tap-on Living Room"}) {
+        run.run(line);
+    }
+    EXPECT_FALSE(run.hadError()) << out.str();
+    std::istringstream lines(out.str());
+    int music = 0, sounds = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto l = Json::parse(line);
+        const std::string event = l.value("event", "");
+        if (event != "music" && event != "sound") continue;
+        ++(event == "music" ? music : sounds);
+        EXPECT_EQ(l["muted"], true) << line;
+    }
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(start()->events("music")[0].contains("muted"));
 }
 
 }  // namespace
