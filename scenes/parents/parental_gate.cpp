@@ -26,7 +26,7 @@ constexpr double kSlotGap = 60;
 constexpr Size kKey{80, 80};
 constexpr double kKeyGap = 92;
 constexpr double kFirstKeyRowY = layout::kPanelTop + 252;
-// The keys of a telephone's first row, then the second: 1 to 5, then 6 to 9 and 0.
+// Two rows of five keys, in counting order: 1 to 5, then 6 to 9 and 0.
 constexpr const char* kKeyRows[] = {"12345", "67890"};
 
 const char* guardedName(Guarded guarded) {
@@ -43,7 +43,13 @@ const char* guardedName(Guarded guarded) {
 
 }  // namespace
 
-ParentalGate::ParentalGate(AppContext& ctx, Scene& owner) : ctx_(ctx), owner_(owner) {}
+ParentalGate::ParentalGate(AppContext& ctx, Scene& owner) : ctx_(ctx), owner_(owner) {
+    // The gate comes up in the middle of a visit; its board and keys are decoded ahead so that
+    // its first frame does not wait for them.
+    for (const auto& picture : {pictures::kGrownUpPanel, pictures::kGateKey}) {
+        ctx_.engine.prefetch(picture.path);
+    }
+}
 
 ParentalGate::~ParentalGate() = default;
 
