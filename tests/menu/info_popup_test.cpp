@@ -127,6 +127,7 @@ TEST_P(OtherApps, OpensThePageOfThePlatformAndStaysOpen) {
         EXPECT_EQ(urls[0]["url"], GetParam().url);
     } else {
         EXPECT_TRUE(urls.empty());
+        EXPECT_FALSE(app.find("parentGate")) << "no page: nothing to guard";
     }
     EXPECT_TRUE(app.find("Menu/pop_up.png"));
     EXPECT_TRUE(app.find("otherButton"));
