@@ -3,7 +3,10 @@
 // run over the board's rim.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <cmath>
+#include <cstdint>
 
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -85,6 +88,39 @@ TEST_F(GrownUpTextsFit, InEveryLanguage) {
         app.tapOn("parentReset");
         checkFrom(app, "resetPanel", 477, language);
         EXPECT_TRUE(app.find(grownUpTexts(language).resetQuestion).has_value());
+    }
+}
+
+// The code points of a UTF-8 text.
+std::vector<std::uint32_t> codePoints(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) {
+            cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+TEST_F(GrownUpTextsFit, EveryCharacterIsInTheAppFont) {
+    TTF_Font* font = fonts.font(20, false);
+    ASSERT_NE(font, nullptr);
+    for (int language : {3, 4, 5}) {
+        const GrownUpTexts& t = grownUpTexts(language);
+        std::vector<std::string> texts = {t.forGrownUps,  t.music,      t.sounds,
+                                          t.banner,       t.reset,      t.resetQuestion,
+                                          t.resetConfirm, t.resetCancel};
+        for (int n = 21; n <= 99; ++n) texts.push_back(gateQuestion(n, language));
+        for (const auto& text : texts) {
+            for (std::uint32_t cp : codePoints(text)) {
+                EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << text << ": U+" << std::hex << cp;
+            }
+        }
     }
 }
 
