@@ -35,7 +35,8 @@ std::set<std::string> listing(const std::string& dir) {
 }
 
 TEST_F(ShareE2E, CancelledSignInLeavesThePopUp) {
-    auto r = share(kGardenPopUp + "tap-on Share to Facebook\ngate-solve\nfb-cancel\nwait 600\ndump\n");
+    auto r =
+        share(kGardenPopUp + "tap-on Share to Facebook\ngate-solve\nfb-cancel\nwait 600\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_EQ(r.lastDump()["scene"], "Garden");
     EXPECT_TRUE(shows(r.lastDump(), "Share to Facebook"));
@@ -44,7 +45,8 @@ TEST_F(ShareE2E, CancelledSignInLeavesThePopUp) {
     EXPECT_EQ(r.events("signin")[0]["permissions"], Json::parse(R"(["publish_stream"])"));
     // And the user can try again.
     auto again = share(kGardenPopUp +
-                       "tap-on Share to Facebook\ngate-solve\nfb-cancel\ntap-on Share to Facebook\ngate-solve\nfb-login\n"
+                       "tap-on Share to Facebook\ngate-solve\nfb-cancel\ntap-on Share to "
+                       "Facebook\ngate-solve\nfb-login\n"
                        "wait 600\ndump\n");
     EXPECT_EQ(again.lastDump()["scene"], "mainScreen");
     EXPECT_TRUE(shows(again.lastDump(), kGardenText));
