@@ -32,6 +32,8 @@ void App::registerScenes() {
 void App::start() {
     Services& s = context_.services;
     s.system.setStatusBarHidden(true);
+    // The grown-ups' choices hold from the first note on.
+    context_.muting.follow(context_.openProgress()->readParentChoices());
     s.sound.playMusic(
         {.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1, .fadeInMs = 5000});
     context_.engine.scenes().goTo(scene::kMenu, Transition::none());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/muting.h"
 #include "app/session.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
@@ -14,13 +15,17 @@ namespace lv {
 class AppContext {
   public:
     AppContext(Services& services, ProgressMemory& progressMemory)
-        : services(services), engine(services.engine), progressMemory(progressMemory) {}
+        : services(services),
+          engine(services.engine),
+          progressMemory(progressMemory),
+          muting(services.sound) {}
 
     Services& services;
     Engine& engine;
     Session session;
     // Where progress lives for this run when data.db cannot be used.
     ProgressMemory& progressMemory;
+    Muting muting;
 
     // Opens the scene's own connection to the progress store.
     std::unique_ptr<ProgressStore> openProgress();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "progress/parent_choices.h"
+
 namespace lv {
 
 class Console;
@@ -50,6 +52,14 @@ class ProgressStore {
     virtual void writeLanguage(int index) = 0;
     virtual void markFinished(const std::string& room) = 0;
     virtual void insertTutorialMarker() = 0;
+
+    // The grown-ups' choices live in a table of their own that none of the progress readers
+    // looks at, so a store keeps working unchanged for a version without the parent area.
+    virtual ParentChoices readParentChoices() = 0;
+    virtual void writeParentChoices(const ParentChoices& choices) = 0;
+    // Back to a first run: every progress row goes, in one transaction, and the next menu
+    // seeds the store anew. The file stays, and so do the grown-ups' choices.
+    virtual void resetProgress() = 0;
     // True when this connection works on the run's memory instead of data.db.
     virtual bool inMemory() const = 0;
 };

@@ -23,10 +23,16 @@ class SqliteProgressStore : public ProgressStore {
     void writeLanguage(int index) override;
     void markFinished(const std::string& room) override;
     void insertTutorialMarker() override;
+    ParentChoices readParentChoices() override;
+    void writeParentChoices(const ParentChoices& choices) override;
+    void resetProgress() override;
     bool inMemory() const override { return connection_ == Connection::Borrowed; }
 
   private:
     bool insertSeedRows();
+    bool hasParentChoicesTable();
+    bool insertParentChoices(const ParentChoices& choices);
+    bool deleteProgressRows();
 
     sqlite3* db_;
     Connection connection_;

@@ -41,6 +41,21 @@ inline constexpr Picture kRoomTutorial{"Menu/Scene_tutorial.png", {1024, 768}};
 inline constexpr Picture kArrow2{"Menu/arrow2.png", {150, 150}};
 inline constexpr Picture kArrow3{"Menu/arrow3.png", {150, 150}};
 
+// The parental gate and the parent area.
+inline constexpr Picture kGrownUpButton{"Menu/grownup_button.png", {144, 44}};
+inline constexpr Picture kGrownUpButtonPressed{"Menu/grownup_button_click.png", {144, 44}};
+inline constexpr Picture kGrownUpPanel{"Menu/grownup_panel.png", {560, 420}};
+inline constexpr Picture kGateKey{"Menu/gate_key.png", {80, 80}};
+inline constexpr Picture kGateKeyPressed{"Menu/gate_key_click.png", {80, 80}};
+inline constexpr Picture kToggleOn{"Menu/toggle_on.png", {96, 48}};
+inline constexpr Picture kToggleOnPressed{"Menu/toggle_on_click.png", {96, 48}};
+inline constexpr Picture kToggleOff{"Menu/toggle_off.png", {96, 48}};
+inline constexpr Picture kToggleOffPressed{"Menu/toggle_off_click.png", {96, 48}};
+inline constexpr Picture kResetButton{"Menu/reset_button.png", {200, 60}};
+inline constexpr Picture kResetButtonPressed{"Menu/reset_button_click.png", {200, 60}};
+inline constexpr Picture kKeepButton{"Menu/keep_button.png", {200, 60}};
+inline constexpr Picture kKeepButtonPressed{"Menu/keep_button_click.png", {200, 60}};
+
 // Quiz and result.
 inline constexpr Picture kQuizPage{"quiz/quizpage.png", {1024, 768}};
 inline constexpr Picture kQuizQuestion{"quiz/quiz_question.png", {450, 150}};
@@ -88,6 +103,19 @@ inline constexpr std::array kFixed{
     kRoomTutorial,
     kArrow2,
     kArrow3,
+    kGrownUpButton,
+    kGrownUpButtonPressed,
+    kGrownUpPanel,
+    kGateKey,
+    kGateKeyPressed,
+    kToggleOn,
+    kToggleOnPressed,
+    kToggleOff,
+    kToggleOffPressed,
+    kResetButton,
+    kResetButtonPressed,
+    kKeepButton,
+    kKeepButtonPressed,
     kQuizPage,
     kQuizQuestion,
     kQuizFrame,

@@ -38,11 +38,29 @@ void SceneManager::goTo(const std::string& name, Transition transition, const Sc
     currentName_ = name;
     if (held != scenes_.end()) return;
 
-    auto scene = factory->second();  // the scene's set-up
+    build(factory->second, name, params);
+}
+
+void SceneManager::build(const Factory& factory, const std::string& name,
+                         const SceneParams& params) {
+    auto scene = factory();  // the scene's set-up
     Scene* raw = scene.get();
     scenes_.push_back(Entry{name, std::move(scene)});
     raw->create(params);
     if (onSceneCreated) onSceneCreated(name);
+}
+
+void SceneManager::rebuildCurrent(const SceneParams& params) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [&](const Entry& e) { return e.name == currentName_; });
+    auto factory = std::find_if(factories_.begin(), factories_.end(),
+                                [&](const auto& f) { return f.first == currentName_; });
+    if (it == scenes_.end() || factory == factories_.end()) return;
+    // The old scene goes to the bin, so the callback that asked for this may still run on.
+    const std::string name = currentName_;
+    discard(it);
+    fadeMs_ = 0;
+    build(factory->second, name, params);
 }
 
 void SceneManager::discard(std::vector<Entry>::iterator it) {

@@ -35,6 +35,9 @@ class SceneManager {
     void goTo(const std::string& name, Transition transition = {}, const SceneParams& params = {});
     // Discards every held scene; the current one stays.
     void removeAll();
+    // Discards the current scene and builds it afresh under its name, set-up included, with
+    // no transition: what the app needs once the state a scene was built from has been reset.
+    void rebuildCurrent(const SceneParams& params = {});
     // Discards the named scene if it is held.
     void removeOne(const std::string& name);
 
@@ -64,6 +67,7 @@ class SceneManager {
         std::unique_ptr<Scene> scene;
     };
     void discard(std::vector<Entry>::iterator it);
+    void build(const Factory& factory, const std::string& name, const SceneParams& params);
 
     Timeline& timeline_;
     std::vector<std::pair<std::string, Factory>> factories_;

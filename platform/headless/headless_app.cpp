@@ -66,11 +66,13 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
       ads_(rec_),
       facebook_(rec_),
       downloader_(rec_, system_.tempDir()),
+      gates_(rec_),
       backend_(backend),
       services_{engine_,    sound_,        system_,
                 console_,   facebook_,     downloader_,
                 ads_,       random_,       backend.metrics ? *backend.metrics : estimate_,
                 Settings{}, options.assets} {
+    services_.gates = &gates_;
     if (options.settings) services_.settings = Settings::load(*options.settings, &console_);
     for (const auto& dir : {system_.documentsDir(), system_.tempDir()}) {
         if (!ensureDirectory(dir)) console_.print(dir + ": cannot be created");
@@ -118,6 +120,8 @@ bool HeadlessApp::run(const std::string& raw) {
         auto at = find(std::string(rest));
         if (!at) return fail("tap-on: nothing matches \"" + clipped(rest) + "\"");
         touch("tap", *at);
+    } else if (cmd == "gate-solve") {
+        solveGate();
     } else if (cmd == "dump") {
         rec_.line(dumpEngine(engine_, services_.text));
     } else if (cmd == "shot") {
@@ -161,6 +165,24 @@ void HeadlessApp::touch(const std::string& cmd, Point at) {
     if (cmd == "down" || cmd == "tap") engine_.touch(TouchPhase::Began, at);
     if (cmd == "move") engine_.touch(TouchPhase::Moved, at);
     if (cmd == "up" || cmd == "tap") engine_.touch(TouchPhase::Ended, at);
+}
+
+void HeadlessApp::solveGate() {
+    if (!gates_.answer() || !find("parentGate")) {
+        fail("gate-solve: no parent gate is shown");
+        return;
+    }
+    // A copy: the last right digit passes the gate, which forgets its answer.
+    const std::string answer = *gates_.answer();
+    for (char digit : answer) {
+        const std::string id = std::string("gateDigit") + digit;
+        auto at = find(id);
+        if (!at) {
+            fail("gate-solve: nothing matches \"" + id + "\"");
+            return;
+        }
+        touch("tap", *at);
+    }
 }
 
 std::optional<Point> HeadlessApp::find(const std::string& selector) {

@@ -34,6 +34,7 @@ class HeadlessApp {
     bool fail(const std::string& message);
     void touch(const std::string& cmd, Point at);
     std::optional<Point> find(const std::string& selector);
+    void solveGate();
 
     Engine engine_;
     Recorder rec_;
@@ -43,6 +44,7 @@ class HeadlessApp {
     RecordedAdBanner ads_;
     ScriptedFacebook facebook_;
     ScriptedDownloader downloader_;
+    RecordedGates gates_;
     MtRandom random_;
     EstimatedTextMetrics estimate_;
     ScriptBackend backend_;

@@ -10,15 +10,31 @@ namespace lv {
 using Json = nlohmann::ordered_json;
 
 void RecordedSound::playMusic(const MusicSpec& m) {
-    rec_.event("music", {{"file", m.file},
-                         {"channel", m.channel},
-                         {"volume", Recorder::number(m.volume)},
-                         {"loops", m.loops},
-                         {"fadeIn", Recorder::number(m.fadeInMs)}});
+    music_ = m;
+    musicEvent();
+}
+
+void RecordedSound::setMusicMuted(bool muted) {
+    if (muted == musicMuted_) return;
+    musicMuted_ = muted;
+    if (music_) musicEvent();
+}
+
+void RecordedSound::musicEvent() {
+    const MusicSpec& m = *music_;
+    Json fields = {{"file", m.file},
+                   {"channel", m.channel},
+                   {"volume", Recorder::number(m.volume)},
+                   {"loops", m.loops},
+                   {"fadeIn", Recorder::number(m.fadeInMs)}};
+    if (musicMuted_) fields["muted"] = true;
+    rec_.event("music", std::move(fields));
 }
 
 void RecordedSound::play(const std::string& file) {
-    rec_.event("sound", {{"file", file}});
+    Json fields = {{"file", file}};
+    if (soundsMuted_) fields["muted"] = true;
+    rec_.event("sound", std::move(fields));
 }
 
 void RecordedSystem::openUrl(const std::string& url) {
@@ -52,6 +68,18 @@ void RecordedAdBanner::show(double x, double y, double w, double h) {
 
 void RecordedAdBanner::hide() {
     rec_.event("banner", {{"action", "hide"}});
+}
+
+void RecordedGates::gate(GateState state, const std::string& guarding, const std::string& answer) {
+    const char* name = state == GateState::Shown    ? "shown"
+                       : state == GateState::Passed ? "passed"
+                                                    : "refused";
+    if (state == GateState::Shown) {
+        answer_ = answer;
+    } else {
+        answer_.reset();
+    }
+    rec_.event("gate", {{"state", name}, {"for", guarding}});
 }
 
 void ScriptedFacebook::login(const std::string& appId, const std::vector<std::string>& permissions,

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
+#include "platform/services/gate_watcher.h"
 #include "platform/services/sound.h"
 #include "platform/services/system.h"
 
@@ -27,14 +29,23 @@ class RecordedConsole : public Console {
     Recorder& rec_;
 };
 
+// Muted music and sounds still print their events, marked "muted".
 class RecordedSound : public Sound {
   public:
     explicit RecordedSound(Recorder& rec) : rec_(rec) {}
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
+    // Muting or unmuting music that plays prints its event again, in its new state.
+    void setMusicMuted(bool muted) override;
+    void setSoundsMuted(bool muted) override { soundsMuted_ = muted; }
 
   private:
+    void musicEvent();
+
     Recorder& rec_;
+    std::optional<MusicSpec> music_;
+    bool musicMuted_ = false;
+    bool soundsMuted_ = false;
 };
 
 struct SystemPaths {
@@ -69,6 +80,20 @@ class RecordedAdBanner : public AdBanner {
 
   private:
     Recorder& rec_;
+};
+
+// Prints each parental gate's "gate" event and keeps the answer of the gate now shown, for
+// gate-solve.
+class RecordedGates : public GateWatcher {
+  public:
+    explicit RecordedGates(Recorder& rec) : rec_(rec) {}
+    void gate(GateState state, const std::string& guarding, const std::string& answer) override;
+    // The digits that pass the gate now shown; none when no gate is shown.
+    const std::optional<std::string>& answer() const { return answer_; }
+
+  private:
+    Recorder& rec_;
+    std::optional<std::string> answer_;
 };
 
 // A Facebook client answered by the script: fb-login, fb-cancel, fb-respond.

@@ -73,7 +73,8 @@ void SdlSound::playMusic(const MusicSpec& request) {
     music_ = music;
     // SDL_mixer streams music outside its numbered channels, so the channel's volume is given
     // to the stream itself, and nothing else the app plays can take its place or its volume.
-    Mix_VolumeMusic(mixerVolume(request.volume));
+    musicVolume_ = request.volume;
+    Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
     const int loops = request.loops < 0 ? -1 : request.loops;
     const int fadeMs = static_cast<int>(std::max(0.0, request.fadeInMs));
     if (Mix_FadeInMusic(music_, loops, fadeMs) != 0) {
@@ -96,8 +97,20 @@ std::optional<std::string> SdlSound::file(const std::string& path) {
     return found;
 }
 
+void SdlSound::setMusicMuted(bool muted) {
+    musicMuted_ = muted;
+    // The stream goes on at volume 0 (a fade-in under way too), so unmuting brings back the
+    // music where it has got to rather than from the start.
+    if (open_) Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
+}
+
+void SdlSound::setSoundsMuted(bool muted) {
+    soundsMuted_ = muted;
+    if (open_ && muted) Mix_HaltChannel(-1);
+}
+
 void SdlSound::play(const std::string& path) {
-    if (!open_) return;
+    if (!open_ || soundsMuted_) return;
     const auto found = file(path);
     if (!found) return;
     Mix_Chunk* c = chunk(*found);

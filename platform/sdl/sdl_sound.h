@@ -27,6 +27,8 @@ class SdlSound : public Sound {
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
+    void setMusicMuted(bool muted) override;
+    void setSoundsMuted(bool muted) override;
 
     bool open() const { return open_; }
 
@@ -40,6 +42,9 @@ class SdlSound : public Sound {
     std::unique_ptr<SdlLibraries> audio_;
     bool open_ = false;
     Mix_Music* music_ = nullptr;
+    double musicVolume_ = 1;
+    bool musicMuted_ = false;
+    bool soundsMuted_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: cannot be loaded
 };
 

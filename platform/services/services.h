@@ -8,6 +8,7 @@
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
+#include "platform/services/gate_watcher.h"
 #include "platform/services/random.h"
 #include "platform/services/settings.h"
 #include "platform/services/sound.h"
@@ -31,6 +32,7 @@ struct Services {
     TextMetrics& text;
     Settings settings;
     std::string assetsRoot;
+    GateWatcher* gates = nullptr;  // none: nobody watches the parental gates
 
     // The file behind an asset path ("Living Hall/sofa.png"); nothing when the path, which may
     // come from a data file, would lead out of the asset root.

@@ -18,6 +18,12 @@ class Sound {
     virtual void playMusic(const MusicSpec& music) = 0;
     // Plays a short sound once on any free channel; a missing file is silent.
     virtual void play(const std::string& file) = 0;
+
+    // Switches kept by the sound itself, so that whoever plays never needs to know them.
+    // Muted music streams on unheard and comes back where it has got to; a muted short sound
+    // is not heard at all, and muting cuts off those still playing.
+    virtual void setMusicMuted(bool muted) = 0;
+    virtual void setSoundsMuted(bool muted) = 0;
 };
 
 }  // namespace lv

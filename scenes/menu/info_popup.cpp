@@ -2,6 +2,8 @@
 
 #include "platform/engine/display.h"
 #include "scenes/menu/other_apps.h"
+#include "scenes/parents/grown_up_texts.h"
+#include "scenes/parents/parental_gate.h"
 #include "scenes/pictures.h"
 
 namespace lv {
@@ -9,6 +11,9 @@ namespace lv {
 namespace {
 
 constexpr Color kOtherAppsLabel{155, 78, 36, 255};
+// Small, at the panel's left beside the credits: a way in for grown-ups, not for the child.
+constexpr Size kParentButton{144, 44};
+constexpr Point kParentButtonAt{369, 372};
 
 }  // namespace
 
@@ -42,6 +47,22 @@ void InfoPopup::open(GroupNode& view) {
                          .labelPressedColor = kOtherAppsLabel,
                          .onRelease = [this] { openOtherApps(); }}),
     };
+    addParentButton(view);
+}
+
+void InfoPopup::addParentButton(GroupNode& view) {
+    elements_.push_back(addButton(
+        view, {.id = "parentButton",
+               .normalImage = pictures::kGrownUpButton.path,
+               .pressedImage = pictures::kGrownUpButtonPressed.path,
+               .size = kParentButton,
+               .at = kParentButtonAt,
+               .label = grownUpTexts(storedLanguage(ctx_)).forGrownUps,
+               .labelSize = 13,
+               .labelOffset = {0, -2},
+               .labelColor = kOtherAppsLabel,
+               .labelPressedColor = kOtherAppsLabel,
+               .onRelease = [this] { gate_.ask(Guarded::ParentArea, openParentArea_); }}));
 }
 
 void InfoPopup::close() {
@@ -50,9 +71,10 @@ void InfoPopup::close() {
 }
 
 void InfoPopup::openOtherApps() {
-    if (auto address = otherAppsAddress(platformName_, ctx_.services.settings)) {
-        ctx_.services.system.openUrl(*address);
-    }
+    // Where there is no page to open, the button does nothing, and there is nothing to guard.
+    auto address = otherAppsAddress(platformName_, ctx_.services.settings);
+    if (!address) return;
+    gate_.ask(Guarded::OtherApps, [this, url = *address] { ctx_.services.system.openUrl(url); });
 }
 
 }  // namespace lv

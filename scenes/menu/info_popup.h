@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,19 @@
 
 namespace lv {
 
-// The maker's logo, the version, the authors and a way to the maker's other apps, opened by
-// the menu's info button and closed by its own close button.
+class ParentalGate;
+
+// The maker's logo, the version, the authors, a way to the maker's other apps and one to the
+// parent area, opened by the menu's info button and closed by its own close button. Both ways
+// out go through the parental gate.
 class InfoPopup {
   public:
-    InfoPopup(AppContext& ctx, std::string platformName)
-        : ctx_(ctx), platformName_(std::move(platformName)) {}
+    InfoPopup(AppContext& ctx, std::string platformName, ParentalGate& gate,
+              std::function<void()> openParentArea)
+        : ctx_(ctx),
+          platformName_(std::move(platformName)),
+          gate_(gate),
+          openParentArea_(std::move(openParentArea)) {}
 
     // Builds the pop-up in front of everything in `view`. While one is open, nothing more
     // happens: a second copy would outlive the close button that the child can see.
@@ -23,9 +31,12 @@ class InfoPopup {
 
   private:
     void openOtherApps();
+    void addParentButton(GroupNode& view);
 
     AppContext& ctx_;
     std::string platformName_;
+    ParentalGate& gate_;
+    std::function<void()> openParentArea_;
     std::vector<NodePtr> elements_;
 };
 

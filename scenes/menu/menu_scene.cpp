@@ -8,6 +8,8 @@
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"
+#include "scenes/parents/parent_area.h"
+#include "scenes/parents/parental_gate.h"
 #include "scenes/pictures.h"
 
 namespace lv {
@@ -23,7 +25,9 @@ class MenuScene : public Scene {
           store_(ctx.openProgress()),
           platformName_(ctx.services.system.platformName()),
           tutorial_(ctx.engine.timeline()),
-          popup_(ctx, platformName_) {
+          gate_(ctx, *this),
+          parentArea_(ctx, *this, *store_),
+          popup_(ctx, platformName_, gate_, [this] { parentArea_.open(); }) {
         store_->createTables();
     }
 
@@ -66,7 +70,9 @@ class MenuScene : public Scene {
                                .pressedImage = pictures::kFacebookButton.path,
                                .size = menu::kCornerButtonSize,
                                .at = menu::kFacebookButtonAt,
-                               .onRelease = [this] { shareTheApp(); }});
+                               .onRelease = [this] {
+                                   gate_.ask(Guarded::Share, [this] { shareTheApp(); });
+                               }});
         } else if (platformName_ == "Mac OS X" || platformName_ == "Win" ||
                    platformName_ == "Android") {
             ctx_.services.console.print("Nothing");
@@ -120,6 +126,8 @@ class MenuScene : public Scene {
     std::string platformName_;
     std::shared_ptr<ImageNode> cloud_;
     MenuTutorial tutorial_;
+    ParentalGate gate_;
+    ParentArea parentArea_;
     InfoPopup popup_;
 };
 

@@ -55,7 +55,8 @@ void RoomScene::create(const SceneParams&) {
     prefetchTapPictures();
     hideForEntrance();
     startEntrance();
-    startBanner();
+    // A grown-up may have switched the banner off in the parent area.
+    if (store_->readParentChoices().banner) startBanner();
     scheduleTutorial();
 }
 

@@ -35,7 +35,7 @@ WideButton wideButtonFor(const std::string& platform) {
 }  // namespace
 
 CongratulationsPopup::CongratulationsPopup(AppContext& ctx, Scene& caller)
-    : ctx_(ctx), caller_(caller), signIn_(ctx, caller) {
+    : ctx_(ctx), caller_(caller), signIn_(ctx, caller), gate_(ctx, caller) {
     // The pop-up comes up in the middle of a visit; its pictures are decoded ahead so that its
     // first frame does not wait for them.
     for (const auto& picture : {pictures::kPopupPanel, pictures::kPopupClose,
@@ -83,7 +83,8 @@ void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
         case WideButton::Share:
             wide.label = "Share to Facebook";
             wide.onRelease = [this, text = params.sharingText, before = params.beforeLeaving] {
-                signIn_.beginShareSignIn(text, before);
+                gate_.ask(Guarded::Share,
+                          [this, text, before] { signIn_.beginShareSignIn(text, before); });
             };
             break;
         case WideButton::Close:

@@ -7,6 +7,7 @@
 
 #include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/parents/parental_gate.h"
 #include "scenes/share/share_sign_in.h"
 
 namespace lv {
@@ -41,6 +42,7 @@ class CongratulationsPopup {
     AppContext& ctx_;
     Scene& caller_;
     ShareSignIn signIn_;
+    ParentalGate gate_;
     bool popupShown_ = false;
     std::vector<NodePtr> elements_;
 };

@@ -13,7 +13,7 @@ std::string tourScript() {
                     tapObjects("Living Hall", {1, 2, 3, 4, 6}, 0) + "wait 333\ndump\n" +
                     "tap-on Menu\nwait 250\ndump\nwait 350\ntap-on Bedroom\nwait 3000\n" +
                     tapObjects("Bedroom", {1, 2, 4}, 0) + "wait 777\ndump\n";
-    s += "tap-on Menu\nwait 600\ntap-on facebookButton\nwait 600\ndump\n";
+    s += "tap-on Menu\nwait 600\ntap-on facebookButton\ngate-solve\nwait 600\ndump\n";
     return s;
 }
 

@@ -203,9 +203,11 @@ TEST_F(MenuFlow, TapOnLivingRoomWorksThroughTheTutorial) {
 
 TEST_F(MenuFlow, InfoPopUpAndOtherAppsByPlatform) {
     for (const char* platform : {"Mac OS X", "Win", "iPhone OS", "Android", "Plan 9"}) {
+        // The parental gate stands in front of every page there is to open.
+        const bool page = std::string(platform) != "Plan 9";
         auto r =
-            run("wait 20000\ntap-on infoButton\ndump\ntap-on otherButton\ndump\n"
-                "tap-on Menu/close_button.png\ndump\n",
+            run(std::string("wait 20000\ntap-on infoButton\ndump\ntap-on otherButton\n") +
+                    (page ? "gate-solve\n" : "") + "dump\ntap-on Menu/close_button.png\ndump\n",
                 platform);
         EXPECT_EQ(r.status(), 0) << platform << r.raw();
         const auto open = r.dumps().at(0);

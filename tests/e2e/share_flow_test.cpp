@@ -21,7 +21,7 @@ class ShareE2E : public E2E {
 const std::string kGardenPopUp =
     "tap-on Garden\nwait 3000\n" + tapObjects("Garden", {1, 2, 3, 4, 6}, 0);
 const std::string kSignedInFromGarden =
-    kGardenPopUp + "tap-on Share to Facebook\nfb-login\nwait 600\n";
+    kGardenPopUp + "tap-on Share to Facebook\ngate-solve\nfb-login\nwait 600\n";
 
 const char* kMenuText = "I like this application, check this out! ";
 const char* kGardenText = "I have unlocked all the scenes in Ostrelle";
@@ -35,7 +35,8 @@ std::set<std::string> listing(const std::string& dir) {
 }
 
 TEST_F(ShareE2E, CancelledSignInLeavesThePopUp) {
-    auto r = share(kGardenPopUp + "tap-on Share to Facebook\nfb-cancel\nwait 600\ndump\n");
+    auto r =
+        share(kGardenPopUp + "tap-on Share to Facebook\ngate-solve\nfb-cancel\nwait 600\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_EQ(r.lastDump()["scene"], "Garden");
     EXPECT_TRUE(shows(r.lastDump(), "Share to Facebook"));
@@ -44,7 +45,8 @@ TEST_F(ShareE2E, CancelledSignInLeavesThePopUp) {
     EXPECT_EQ(r.events("signin")[0]["permissions"], Json::parse(R"(["publish_stream"])"));
     // And the user can try again.
     auto again = share(kGardenPopUp +
-                       "tap-on Share to Facebook\nfb-cancel\ntap-on Share to Facebook\nfb-login\n"
+                       "tap-on Share to Facebook\ngate-solve\nfb-cancel\ntap-on Share to "
+                       "Facebook\ngate-solve\nfb-login\n"
                        "wait 600\ndump\n");
     EXPECT_EQ(again.lastDump()["scene"], "mainScreen");
     EXPECT_TRUE(shows(again.lastDump(), kGardenText));
@@ -64,7 +66,7 @@ TEST_F(ShareE2E, SignInFromTheGardenHidesTheBannerAndKeepsTheGardenHeld) {
 
 TEST_F(ShareE2E, SecondLoginWhileAPostIsUnansweredSendsNoSecondPost) {
     auto r = share(
-        "tap-on facebookButton\nwait 600\ntap-on Post\ntap-on Post\nfb-login\n"
+        "tap-on facebookButton\ngate-solve\nwait 600\ntap-on Post\ntap-on Post\nfb-login\n"
         "fb-login\nwait 100\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_EQ(r.events("graph").size(), 1u);
@@ -73,7 +75,7 @@ TEST_F(ShareE2E, SecondLoginWhileAPostIsUnansweredSendsNoSecondPost) {
 
 TEST_F(ShareE2E, FeedPostCarriesExactlyTheFiveFieldsAndTheTrailingBlank) {
     auto r = share(
-        "tap-on facebookButton\nwait 600\ndump\ntap-on Post\nfb-login\n"
+        "tap-on facebookButton\ngate-solve\nwait 600\ndump\ntap-on Post\nfb-login\n"
         "fb-respond {\"id\":\"1_2\"}\nwait 600\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_TRUE(shows(r.dumps().at(0), kMenuText));
@@ -176,7 +178,7 @@ TEST_F(ShareE2E, NoOutputLineCarriesAnAccessToken) {
 
 TEST_F(ShareE2E, MenuFacebookButtonAlwaysBuildsTheScreenWithTheMenuText) {
     auto r = share(kSignedInFromGarden +
-                   "tap-on Menu\nwait 600\ntap-on facebookButton\n"
+                   "tap-on Menu\nwait 600\ntap-on facebookButton\ngate-solve\n"
                    "wait 600\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     EXPECT_EQ(r.lastDump()["scene"], "mainScreen");
@@ -205,8 +207,8 @@ TEST_F(ShareE2E, QuizResultPopUpSharesTheQuizText) {
     std::string script = "tap-on Quiz\nwait 1000\n";
     for (int q = 0; q < 4; ++q) script += "tap-on firstAnswerButton\nwait 2500\n";
     script +=
-        "wait 2000\ntap-on Share to Facebook\nfb-cancel\ndump\n"
-        "tap-on Share to Facebook\nfb-login\nwait 600\ndump\n";
+        "wait 2000\ntap-on Share to Facebook\ngate-solve\nfb-cancel\ndump\n"
+        "tap-on Share to Facebook\ngate-solve\nfb-login\nwait 600\ndump\n";
     auto r = share(script);
     ASSERT_EQ(r.status(), 0) << r.raw();
     const auto dumps = r.dumps();

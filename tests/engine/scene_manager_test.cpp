@@ -122,5 +122,26 @@ TEST_F(SceneManagerTest, UnknownSceneIsReportedAndIgnored) {
     EXPECT_NE(said.find("nowhere"), std::string::npos);
 }
 
+TEST_F(SceneManagerTest, RebuildCurrentBuildsItAfreshAndTheOldCopyGoesQuiet) {
+    std::vector<std::string> created;
+    scenes().onSceneCreated = [&](const std::string& name) { created.push_back(name); };
+    scenes().goTo("a");
+    scenes().goTo("b", Transition::fade(500));  // a held
+    auto* old = scenes().current();
+    engine.advanceTo(400);
+    log.lines.clear();
+    engine.timeline().after(0, [this] { scenes().rebuildCurrent({{"p", "again"}}); });
+    engine.advanceTo(400);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"setup b", "create b again", "gone b"}));
+    EXPECT_NE(scenes().current(), old);
+    EXPECT_EQ(scenes().currentName(), "b");
+    EXPECT_EQ(scenes().heldNames(), std::vector<std::string>{"a"});
+    EXPECT_FALSE(scenes().fading());
+    EXPECT_EQ(created, (std::vector<std::string>{"a", "b", "b"}));
+    // The old copy's timer (due at 1000) stays quiet; the new one's comes at 1400.
+    engine.advanceTo(2000);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "timer b"), 1);
+}
+
 }  // namespace
 }  // namespace lv

@@ -33,12 +33,12 @@ class InfoPopupTest : public ::testing::Test {
     SettingsFile settings;
 };
 
-TEST_F(InfoPopupTest, ShowsItsSixElementsOnTopAndCloseRemovesThemAtOnce) {
+TEST_F(InfoPopupTest, ShowsItsSixElementsAndTheGrownUpsButtonOnTopAndCloseRemovesThemAtOnce) {
     auto app = start("iPhone OS");
     const auto before = app.dump()["elements"].size();
     app.tapOn("infoButton");
     auto elements = app.dump()["elements"];
-    ASSERT_EQ(elements.size(), before + 6);
+    ASSERT_EQ(elements.size(), before + 7);
     const std::size_t first = before;
 
     const auto& panel = elements[first];
@@ -86,12 +86,22 @@ TEST_F(InfoPopupTest, ShowsItsSixElementsOnTopAndCloseRemovesThemAtOnce) {
     EXPECT_EQ(other["y"], 499.2);
     EXPECT_EQ(other["w"], 296.75);
     EXPECT_EQ(other["h"], 100);
+
+    // The way to the parent area: small, inside the panel, clear of the credits.
+    const auto& parent = elements[first + 6];
+    EXPECT_EQ(parent["id"], "parentButton");
+    EXPECT_EQ(parent["label"], "For grown-ups");
+    EXPECT_LT(parent["x"].get<double>() + parent["w"].get<double>() / 2,
+              credits["x"].get<double>() - credits["w"].get<double>() / 2);
+    EXPECT_GT(parent["x"].get<double>() - parent["w"].get<double>() / 2,
+              panel["x"].get<double>() - panel["w"].get<double>() / 2);
     for (std::size_t i = first; i < elements.size(); ++i) EXPECT_EQ(elements[i]["alpha"], 1);
 
     app.cmd("down 512 499.2");
     EXPECT_EQ((*app.find("otherButton"))["color"], Json::array({155, 78, 36, 255}));
     EXPECT_EQ((*app.find("otherButton"))["image"], "Menu/otherapps_click.png");
     app.cmd("up 512 499.2");
+    app.tapOn("gateClose");  // the release has put up the parental gate
 
     app.tapOn("closeButton");
     EXPECT_EQ(app.dump()["elements"].size(), before);
@@ -109,12 +119,15 @@ TEST_P(OtherApps, OpensThePageOfThePlatformAndStaysOpen) {
     auto app = start(GetParam().platform);
     app.tapOn("infoButton");
     app.tapOn("otherButton");
+    // Where there is a page, the parental gate stands in front of it.
+    if (*GetParam().url) app.cmd("gate-solve");
     auto urls = app.events("url");
     if (*GetParam().url) {
         ASSERT_EQ(urls.size(), 1u);
         EXPECT_EQ(urls[0]["url"], GetParam().url);
     } else {
         EXPECT_TRUE(urls.empty());
+        EXPECT_FALSE(app.find("parentGate")) << "no page: nothing to guard";
     }
     EXPECT_TRUE(app.find("Menu/pop_up.png"));
     EXPECT_TRUE(app.find("otherButton"));

@@ -194,6 +194,7 @@ TEST_P(MenuPlatforms, FacebookButtonOrNothingLine) {
         app.cmd("down 890.88 40");
         EXPECT_EQ((*app.find("facebookButton"))["image"], "Menu/facebook_button.png");
         app.cmd("up 890.88 40");
+        app.cmd("gate-solve");
         EXPECT_EQ(app.scene(), "mainScreen");
         EXPECT_TRUE(app.events("sound").empty());
         EXPECT_EQ(app.dump()["held"], Json::array({"menu"}));

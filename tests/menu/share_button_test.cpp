@@ -57,6 +57,7 @@ struct ShareHarness {
 TEST(MenuShareButton, BuildsTheShareScreenAfreshWithTheMenuText) {
     ShareHarness h;
     h.run("tap-on facebookButton");
+    h.run("gate-solve");
     const std::vector<std::string> once = {"I like this application, check this out! "};
     EXPECT_EQ(h.texts, once);
     auto& scenes = h.app.engine().scenes();
@@ -67,6 +68,7 @@ TEST(MenuShareButton, BuildsTheShareScreenAfreshWithTheMenuText) {
     h.ctx->standardSceneChange("menu");
     ASSERT_TRUE(scenes.isHeld("mainScreen"));
     h.run("tap-on facebookButton");
+    h.run("gate-solve");
     EXPECT_EQ(h.texts.size(), 2u);
     EXPECT_EQ(h.texts.back(), once[0]);
     EXPECT_FALSE(h.app.hadError());

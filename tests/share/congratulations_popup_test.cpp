@@ -96,6 +96,8 @@ TEST_F(Popup, WideButtonByPlatform) {
         }
         EXPECT_EQ(wide[0]["label"], *c.label);
         app->tapOn("SharePopup/shareFacebook.png");
+        // Sharing goes through the parental gate; closing needs none.
+        if (!c.closes) app->cmd("gate-solve");
         auto lines = app->takeNew();
         bool signedIn = false;
         for (const auto& l : lines) signedIn |= l.value("event", "") == "signin";

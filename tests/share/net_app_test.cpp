@@ -18,6 +18,7 @@
 #include "tests/share/net_test_support.h"
 #include "tests/share/popup_host.h"
 #include "tests/support/console_lines.h"
+#include "tests/support/gate_answer.h"
 #include "tests/support/test_app.h"
 #include "tools/graph_service/graph_service.h"
 
@@ -38,6 +39,7 @@ class NetApp : public ::testing::Test {
         services = std::make_unique<Services>(Services{engine, sound, system, console, *facebook,
                                                        *downloader, *ads, random, text, settings,
                                                        LUMAVOC_SOURCE_DIR "/assets"});
+        services->gates = &gate;
         app = std::make_unique<App>(*services);
         app->start();
         registerPopupHost(engine.scenes(), app->context(), [] { return quizResultParams(); });
@@ -62,6 +64,12 @@ class NetApp : public ::testing::Test {
         ASSERT_TRUE(at) << selector;
         engine.touch(TouchPhase::Began, *at);
         engine.touch(TouchPhase::Ended, *at);
+    }
+    // Types the parental gate's answer, as a grown-up would.
+    void passGate() {
+        ASSERT_FALSE(gate.answer.empty());
+        const std::string digits = gate.answer;
+        for (char d : digits) tapOn(std::string("gateDigit") + d);
     }
     bool printed(const std::string& line) const {
         return std::find(console.lines.begin(), console.lines.end(), line) != console.lines.end();
@@ -93,6 +101,7 @@ class NetApp : public ::testing::Test {
     Recorder recorder{engine.timeline(), recorded};
     RecordedSound sound{recorder};
     MtRandom random;
+    GateAnswer gate;
     EstimatedTextMetrics text;
     std::unique_ptr<FacebookClient> facebook;
     std::unique_ptr<Downloader> downloader;
@@ -105,6 +114,7 @@ TEST_F(NetApp, ShareFromThePopupThenPostAndBackToTheMenu) {
     app->context().standardSceneChange(kPopupHost);
     advance(500);
     tapOn("Share to Facebook");
+    passGate();
     ASSERT_EQ(system.opened.size(), 1u);
     ASSERT_TRUE(answerSignInPage(system.opened[0], "continue"));
     ASSERT_TRUE(pump.until([&] { return currentScene() == scene::kShareScreen; }));
@@ -149,6 +159,7 @@ TEST_F(NetApp, FailedPictureDownloadShowsTheAlertOverTheShareScreen) {
     app->context().standardSceneChange(kPopupHost);
     advance(500);
     tapOn("Share to Facebook");
+    passGate();
     ASSERT_TRUE(answerSignInPage(system.opened.at(0), "continue"));
     ASSERT_TRUE(pump.until([&] { return !system.alerts.empty(); }));
     EXPECT_EQ(system.alerts,

@@ -65,6 +65,7 @@ class ShareFlow : public ::testing::Test {
     void signInFromPopup() {
         openHost();
         app->tapOn("Share to Facebook");
+        app->cmd("gate-solve");
         app->cmd("fb-login");
         app->takeNew();
     }
@@ -85,6 +86,7 @@ class ShareFlow : public ::testing::Test {
 TEST_F(ShareFlow, SignInAsksForTheProfileThenOpensTheShareScreenWithTheCallersText) {
     openHost();
     app->tapOn("Share to Facebook");
+    app->cmd("gate-solve");
     auto afterTap = app->takeNew();
     ASSERT_EQ(ofEvent(afterTap, "signin").size(), 1u);
     EXPECT_EQ(ofEvent(afterTap, "signin")[0]["appId"], "284519637402815");
@@ -109,6 +111,7 @@ TEST_F(ShareFlow, SignInAsksForTheProfileThenOpensTheShareScreenWithTheCallersTe
 TEST_F(ShareFlow, CancelledSignInLeavesThePopupAndAllowsAnotherTry) {
     openHost();
     app->tapOn("Share to Facebook");
+    app->cmd("gate-solve");
     app->cmd("fb-cancel");
     auto lines = app->takeNew();
     EXPECT_TRUE(ofEvent(lines, "graph").empty());
@@ -117,6 +120,7 @@ TEST_F(ShareFlow, CancelledSignInLeavesThePopupAndAllowsAnotherTry) {
     EXPECT_TRUE(app->find("SharePopup/pop_upbg.png").has_value());
 
     app->tapOn("Share to Facebook");
+    app->cmd("gate-solve");
     EXPECT_EQ(ofEvent(app->takeNew(), "signin").size(), 1u);
 }
 

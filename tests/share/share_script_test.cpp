@@ -29,7 +29,7 @@ class ShareScript : public ::testing::Test {
 TEST_F(ShareScript, OnePostForTwoLoginsThenTheAnswerReturnsToTheMenu) {
     auto r =
         run("wait 500\n"
-            "tap-on facebookButton\n"
+            "tap-on facebookButton\ngate-solve\n"
             "wait 500\n"
             "dump\n"
             "tap-on postButton\n"
@@ -63,7 +63,7 @@ TEST_F(ShareScript, OnePostForTwoLoginsThenTheAnswerReturnsToTheMenu) {
 TEST_F(ShareScript, CancelledSignInKeepsTheScreenAndItsText) {
     auto r =
         run("wait 500\n"
-            "tap-on facebookButton\n"
+            "tap-on facebookButton\ngate-solve\n"
             "wait 500\n"
             "tap-on postButton\n"
             "fb-cancel\n"

@@ -13,5 +13,6 @@ void addRoomCards(std::vector<PictureJob>& jobs);         // "Menu/" room button
 void addTutorialPictures(std::vector<PictureJob>& jobs);  // veils, arrows, ring
 void addQuizPictures(std::vector<PictureJob>& jobs);      // "quiz/"
 void addSharePictures(std::vector<PictureJob>& jobs);     // "SharePopup/"
+void addGrownUpPictures(std::vector<PictureJob>& jobs);   // "Menu/" parental gate, parent area
 
 }  // namespace ui_art

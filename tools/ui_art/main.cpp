@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     ui_art::addTutorialPictures(jobs);
     ui_art::addQuizPictures(jobs);
     ui_art::addSharePictures(jobs);
+    ui_art::addGrownUpPictures(jobs);
     const int failures = ui_art::writePictures(argv[1], jobs);
     std::cerr << "ui_art: " << jobs.size() << " pictures, " << failures << " failed\n";
     return failures == 0 ? 0 : 1;

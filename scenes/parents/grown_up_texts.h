@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace lv {
+
+class AppContext;
+
+// The texts of the parental gate and the parent area in one language.
+struct GrownUpTexts {
+    const char* forGrownUps;  // the info pop-up's button, the gate's and the area's heading
+    const char* pleaseType;   // put in front of the number in words
+    const char* music;
+    const char* sounds;
+    const char* banner;
+    const char* reset;
+    const char* resetQuestion;
+    const char* resetConfirm;
+    const char* resetCancel;
+};
+
+// By language index; anything but Malay (4) and Chinese (5) reads as English.
+const GrownUpTexts& grownUpTexts(int languageIndex);
+
+// What the gate asks: "Please type forty-seven", "Sila taip empat puluh tujuh", "请输入四十七".
+std::string gateQuestion(int number, int languageIndex);
+
+// The language the child chose last, from the progress store; English where none is stored.
+int storedLanguage(AppContext& ctx);
+
+}  // namespace lv

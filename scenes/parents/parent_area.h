@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/node.h"
+#include "progress/parent_choices.h"
+
+namespace lv {
+
+class AppContext;
+class ProgressStore;
+class Scene;
+
+// The grown-ups' own panel, behind the parental gate: music, sounds and spoken words, and the
+// rooms' banner switched on and off, and the progress reset after a confirmation. Choices are
+// written to the store the moment they change and hold from then on.
+class ParentArea {
+  public:
+    ParentArea(AppContext& ctx, Scene& owner, ProgressStore& store);
+    ~ParentArea();
+    ParentArea(const ParentArea&) = delete;
+    ParentArea& operator=(const ParentArea&) = delete;
+
+    void open();
+    void close();
+    bool isOpen() const { return !elements_.empty(); }
+
+  private:
+    struct Switch;
+    void addSwitch(const char* id, const char* label, bool ParentChoices::*choice, double y);
+    void flip(Switch& which);
+    void askReset();
+    void closeConfirmation();
+    void reset();
+
+    AppContext& ctx_;
+    Scene& owner_;
+    ProgressStore& store_;
+    ParentChoices choices_;
+    int language_ = 0;
+    std::vector<NodePtr> elements_;
+    std::vector<NodePtr> confirmation_;
+    std::vector<std::unique_ptr<Switch>> switches_;
+};
+
+}  // namespace lv

@@ -1,0 +1,70 @@
+// The grown-ups' way through the real binary: the gate's events, gate-solve, the switches'
+// muted events and a reset, across runs on the same data.db.
+#include "tests/e2e/e2e_support.h"
+
+namespace lv::test::e2e {
+namespace {
+
+using ParentFlow = E2E;
+
+const std::string kOpenArea =
+    "wait 11000\ntap-on infoButton\ntap-on parentButton\ndump\ngate-solve\ndump\n";
+
+TEST_F(ParentFlow, SwitchesMuteAtOnceAndTheNextRunStartsMuted) {
+    auto r = run(kOpenArea +
+                 "tap-on parentMusic\ntap-on parentSounds\ntap-on parentClose\n"
+                 "tap-on closeButton\ntap-on Living Room\nwait 3000\n" +
+                 tapObjects("Living Hall", {1}));
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    const auto gates = r.events("gate");
+    ASSERT_EQ(gates.size(), 2u);
+    EXPECT_EQ(gates[0], Json::parse(R"({"t":11000,"event":"gate","state":"shown",
+                                        "for":"parentArea"})"));
+    EXPECT_EQ(gates[1], Json::parse(R"({"t":11000,"event":"gate","state":"passed",
+                                        "for":"parentArea"})"));
+    EXPECT_TRUE(shows(r.dumps().at(0), "parentGate"));
+    EXPECT_TRUE(shows(r.dumps().at(0), "gateQuestion"));
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_TRUE(shows(r.dumps().at(0), "gateDigit" + std::to_string(d)));
+    EXPECT_FALSE(shows(r.dumps().at(1), "parentGate"));
+    EXPECT_TRUE(shows(r.dumps().at(1), "parentMusic"));
+
+    const auto music = r.events("music");
+    ASSERT_EQ(music.size(), 2u);
+    EXPECT_EQ(music[1], Json::parse(R"({"t":11000,"event":"music","file":"bgmusic.mp3",
+        "channel":1,"volume":0.6,"loops":-1,"fadeIn":5000,"muted":true})"));
+    const auto sounds = r.events("sound");
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0], Json::parse(R"({"t":11000,"event":"sound","file":"Sound/enterMenu.mp3",
+                                         "muted":true})"));
+    EXPECT_EQ(sounds[1]["muted"], true);
+    EXPECT_EQ(sounds[1]["file"], "Living Hall/Sofa-en.mp3");
+
+    auto next = run("");
+    ASSERT_EQ(next.events("music").size(), 1u);
+    EXPECT_EQ(next.events("music")[0]["muted"], true);
+}
+
+TEST_F(ParentFlow, ResetFromTheAreaSeedsTheSameFileAnew) {
+    store(finishedBefore("Garden"));
+    auto r = run(kOpenArea + "tap-on parentReset\ntap-on resetConfirm\nwait 1000\ndump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(sceneRows(db()), freshInstallRows());
+    const auto after = r.lastDump();
+    EXPECT_EQ(after["scene"], "menu");
+    EXPECT_TRUE(shows(after, "Menu/Mainmenu_tutorial.png"));
+    EXPECT_TRUE(shows(after, "Menu/bedroom_lock.png"));
+    ASSERT_EQ(r.events("scene").size(), 2u);
+    EXPECT_EQ(r.events("scene")[1]["t"], 11000);
+}
+
+TEST_F(ParentFlow, GateSolveWithNoGateIsAnErrorAndTheRunGoesOn) {
+    auto r = run("gate-solve\ntap-on infoButton\ntap-on closeButton\ndump\n");
+    EXPECT_EQ(r.status(), 2);
+    ASSERT_EQ(r.errors().size(), 1u);
+    EXPECT_EQ(r.errors()[0]["message"], "gate-solve: no parent gate is shown");
+    EXPECT_EQ(r.dumps().size(), 1u);
+}
+
+}  // namespace
+}  // namespace lv::test::e2e

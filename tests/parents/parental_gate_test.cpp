@@ -1,0 +1,327 @@
+// The parental gate in front of every way out of the app and of the parent area: a wrong digit
+// and the close button refuse, the right answer lets the flow go on, and nothing beneath the
+// gate takes a touch while it is up.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "app/app_context.h"
+#include "scenes/parents/grown_up_texts.h"
+#include "scenes/parents/number_words.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/menu/menu_support.h"
+#include "tests/parents/gate_support.h"
+
+namespace lv::test {
+namespace {
+
+const char* kMenuText = "I like this application, check this out! ";
+
+// One flow that the gate stands in front of: how to get to its button and tap it, what shows
+// that the flow went on, and a button of the scene beneath that must not react.
+struct GuardedFlow {
+    const char* name;
+    const char* guarding;  // the gate event's "for"
+    const char* platform;
+    Rows rows;
+    std::function<void(TestApp&)> reachAndTap;
+    std::function<bool(TestApp&)> wentOn;
+    const char* sceneBeneath;
+    Point beneathButton;  // a button of that scene, under the gate's shade
+};
+
+std::vector<GuardedFlow> guardedFlows() {
+    const Rows played = seededRows({{"Living Hall", "6"}});
+    const Rows gardenOpen =
+        seededRows({{"Living Hall", "6"}, {"Bedroom", "6"}, {"Bathroom", "6"}, {"Kitchen", "6"}});
+    return {
+        {"OtherApps",
+         "otherApps",
+         "Android",
+         played,
+         [](TestApp& app) {
+             app.tapOn("infoButton");
+             app.tapOn("otherButton");
+         },
+         [](TestApp& app) {
+             const auto urls = app.events("url");
+             return urls.size() == 1 &&
+                    urls[0]["url"] == "https://play.google.com/store/search?q=Quorvix&c=apps" &&
+                    app.find("otherButton").has_value();
+         },
+         "menu",
+         {102.4, 577}},
+        {"MenuShare",
+         "share",
+         "iPhone OS",
+         played,
+         [](TestApp& app) { app.tapOn("facebookButton"); },
+         [](TestApp& app) {
+             return app.scene() == "mainScreen" && app.find(kMenuText).has_value();
+         },
+         "menu",
+         {307.2, 577}},
+        {"GardenShare",
+         "share",
+         "iPhone OS",
+         gardenOpen,
+         [](TestApp& app) {
+             app.tapOn("Garden");
+             app.advance(3000);
+             runLines(app, e2e::tapObjects("Garden", {1, 2, 3, 4, 6}, 0));
+             app.tapOn("Share to Facebook");
+         },
+         [](TestApp& app) {
+             if (app.events("signin").size() != 1) return false;
+             app.cmd("fb-login");
+             app.advance(600);
+             return app.scene() == "mainScreen" &&
+                    app.find("I have unlocked all the scenes in Ostrelle").has_value();
+         },
+         "Garden",
+         {890.88, 34}},
+        {"QuizResultShare",
+         "share",
+         "iPhone OS",
+         played,
+         [](TestApp& app) {
+             app.context().session.quizNumber = 1;
+             app.context().standardSceneChange("quizResult");
+             app.advance(2500);
+             app.tapOn("Share to Facebook");
+         },
+         [](TestApp& app) { return app.events("signin").size() == 1; },
+         "quizResult",
+         {890.88, 34}},
+        {"ParentArea",
+         "parentArea",
+         "Linux",
+         played,
+         [](TestApp& app) {
+             app.tapOn("infoButton");
+             app.tapOn("parentButton");
+         },
+         [](TestApp& app) {
+             return app.find("parentMusic").has_value() && app.find("parentReset").has_value();
+         },
+         "menu",
+         {102.4, 577}},
+    };
+}
+
+enum class Answer { WrongDigit, Close, Right };
+
+struct GateCase {
+    GuardedFlow flow;
+    Answer answer;
+};
+
+std::string caseName(const ::testing::TestParamInfo<GateCase>& info) {
+    const char* answers[] = {"WrongDigit", "Close", "Right"};
+    return std::string(info.param.flow.name) + answers[static_cast<int>(info.param.answer)];
+}
+
+std::vector<GateCase> gateCases() {
+    std::vector<GateCase> cases;
+    for (const auto& flow : guardedFlows()) {
+        for (Answer a : {Answer::WrongDigit, Answer::Close, Answer::Right})
+            cases.push_back({flow, a});
+    }
+    return cases;
+}
+
+class GateTable : public ::testing::TestWithParam<GateCase> {
+  protected:
+    std::vector<Json> gateEvents(TestApp& app) {
+        std::vector<Json> out;
+        for (auto e : app.events("gate")) {
+            e.erase("t");
+            e.erase("event");
+            out.push_back(e);
+        }
+        return out;
+    }
+};
+
+TEST_P(GateTable, OnlyTheRightAnswerLetsTheFlowGoOn) {
+    const auto& [flow, answer] = GetParam();
+    PreparedStore store(flow.rows);
+    TestApp app({.platform = flow.platform, .dataDir = store.dir.path()});
+    flow.reachAndTap(app);
+
+    // The gate is up in front of everything, and the flow has not gone on yet.
+    ASSERT_TRUE(app.find("parentGate").has_value());
+    EXPECT_EQ(app.dump()["elements"].back()["id"], "gateDigit0");
+    EXPECT_EQ(gateEvents(app), (std::vector<Json>{{{"state", "shown"}, {"for", flow.guarding}}}));
+    EXPECT_TRUE(app.events("url").empty());
+    EXPECT_TRUE(app.events("signin").empty());
+    const auto asked = askedNumber(app);
+    ASSERT_TRUE(asked) << (*app.find("gateQuestion"))["text"];
+    const std::string digits = std::to_string(*asked);
+
+    switch (answer) {
+        case Answer::WrongDigit: {
+            // The first digit right, the second wrong: refused at once, nothing to try again.
+            app.tapOn(std::string("gateDigit") + digits[0]);
+            ASSERT_TRUE(app.find("parentGate").has_value());
+            const char wrong = digits[1] == '9' ? '0' : digits[1] + 1;
+            app.tapOn(std::string("gateDigit") + wrong);
+            break;
+        }
+        case Answer::Close:
+            app.tapOn("gateClose");
+            break;
+        case Answer::Right:
+            app.tapOn(std::string("gateDigit") + digits[0]);
+            app.tapOn(std::string("gateDigit") + digits[1]);
+            break;
+    }
+    EXPECT_FALSE(app.find("parentGate").has_value());
+    EXPECT_FALSE(app.find("gateDigit1").has_value());
+    const char* state = answer == Answer::Right ? "passed" : "refused";
+    EXPECT_EQ(gateEvents(app), (std::vector<Json>{{{"state", "shown"}, {"for", flow.guarding}},
+                                                  {{"state", state}, {"for", flow.guarding}}}));
+    if (answer == Answer::Right) {
+        EXPECT_TRUE(flow.wentOn(app));
+    } else {
+        EXPECT_FALSE(flow.wentOn(app));
+        EXPECT_EQ(app.scene(), flow.sceneBeneath);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GuardedFlows, GateTable, ::testing::ValuesIn(gateCases()), caseName);
+
+class GateShield : public ::testing::TestWithParam<GuardedFlow> {};
+
+TEST_P(GateShield, NothingBeneathTakesATouchWhileTheSceneRunsOn) {
+    const auto& flow = GetParam();
+    PreparedStore store(flow.rows);
+    TestApp app({.platform = flow.platform, .dataDir = store.dir.path()});
+    flow.reachAndTap(app);
+    ASSERT_TRUE(app.find("parentGate").has_value());
+    const auto sounds = app.events("sound").size();
+
+    // A button of the scene beneath, the bare panel, its edge, and the shade in a corner.
+    for (const Point at : {flow.beneathButton, Point{512, 384}, Point{250, 384}, Point{5, 5}}) {
+        app.tap(at.x, at.y);
+    }
+    app.advance(1000);
+    EXPECT_EQ(app.scene(), flow.sceneBeneath);
+    EXPECT_TRUE(app.find("parentGate").has_value());
+    EXPECT_EQ(app.events("sound").size(), sounds);
+    EXPECT_EQ(app.events("gate").size(), 1u);
+    EXPECT_TRUE(app.events("url").empty());
+    EXPECT_TRUE(app.events("signin").empty());
+    EXPECT_FALSE(app.find("parentMusic").has_value());
+
+    // And once it is passed, the flow still goes on as if nothing had been tapped.
+    app.cmd("gate-solve");
+    EXPECT_TRUE(flow.wentOn(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(GuardedFlows, GateShield, ::testing::ValuesIn(guardedFlows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParentalGate, TheMenuBeneathRunsOnWhileTheGateIsUp) {
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    TestApp app({.dataDir = store.dir.path()});
+    app.tapOn("infoButton");
+    app.tapOn("parentButton");
+    const double cloudX = (*app.find("Menu/clouds_single.png"))["x"];
+    app.advance(7200);
+    EXPECT_NEAR((*app.find("Menu/clouds_single.png"))["x"].get<double>(), cloudX + 200, 0.01);
+    EXPECT_TRUE(app.find("parentGate").has_value());
+}
+
+TEST(ParentalGate, FirstRunTutorialTimersRunOnBeneathTheGate) {
+    TestApp app;  // a first run: the tutorial comes up at 500 ms and goes at 10.4 s
+    app.tapOn("infoButton");
+    app.tapOn("parentButton");
+    app.advance(11000);
+    EXPECT_TRUE(tutorialElements(app).empty());
+    EXPECT_TRUE(app.find("parentGate").has_value());
+}
+
+// The question in the child's language, the number in its words, and nothing but digits on
+// the keys.
+TEST(ParentalGate, AsksInTheStoredLanguage) {
+    for (int language : {3, 4, 5}) {
+        SCOPED_TRACE(language);
+        PreparedStore store(seededRows({{"languageValue", std::to_string(language)}}));
+        TestApp app({.dataDir = store.dir.path()});
+        app.tapOn("infoButton");
+        app.tapOn("parentButton");
+        const auto asked = askedNumber(app);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ((*app.find("gateQuestion"))["text"], gateQuestion(*asked, language));
+        EXPECT_TRUE(app.find(grownUpTexts(language).forGrownUps).has_value());
+        for (int d = 0; d <= 9; ++d) {
+            EXPECT_EQ((*app.find("gateDigit" + std::to_string(d)))["label"], std::to_string(d));
+        }
+    }
+}
+
+TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {
+    PreparedStore store(seededRows({{"languageValue", "9"}}));
+    TestApp app({.dataDir = store.dir.path()});
+    app.tapOn("infoButton");
+    app.tapOn("parentButton");
+    const auto asked = askedNumber(app);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ((*app.find("gateQuestion"))["text"], "Please type " + numberInWords(*asked, 3));
+}
+
+// Each gate draws its own number, always one of 21 to 99, so two digits are always asked.
+TEST(ParentalGate, EveryGateDrawsANewNumberFrom21To99) {
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    TestApp app({.dataDir = store.dir.path()});
+    app.tapOn("infoButton");
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        app.tapOn("parentButton");
+        const auto asked = askedNumber(app);
+        ASSERT_TRUE(asked) << (*app.find("gateQuestion"))["text"];
+        EXPECT_GE(*asked, 21);
+        EXPECT_LE(*asked, 99);
+        seen.insert(*asked);
+        app.tapOn("gateClose");
+    }
+    EXPECT_GT(seen.size(), 20u);
+}
+
+// The refused gate is gone for good: its keys do nothing more, and a new gate asks again.
+TEST(ParentalGate, ARefusedGateLeavesNothingBehindAndANewOneAsksAgain) {
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    TestApp app({.platform = "iPhone OS", .dataDir = store.dir.path()});
+    app.tapOn("facebookButton");
+    const auto elements = app.dump()["elements"].size();
+    app.tapOn("gateClose");
+    const auto without = app.dump()["elements"].size();
+    EXPECT_EQ(elements - without, 1 + 1 + 1 + 1 + 1 + 4 + 10u);
+    app.tapOn("facebookButton");
+    EXPECT_EQ(app.dump()["elements"].size(), elements);
+    app.cmd("gate-solve");
+    EXPECT_EQ(app.scene(), "mainScreen");
+    EXPECT_EQ(app.events("scene").back()["name"], "mainScreen");
+}
+
+TEST(ParentalGate, GateSolveWithoutAGateIsAnError) {
+    std::ostringstream out;
+    Options options;
+    TempDir data, temp;
+    options.dataDir = data.path();
+    options.tempDir = temp.path();
+    options.assets = LUMAVOC_SOURCE_DIR "/assets";
+    HeadlessApp app(options, out);
+    app.start([](Services&) { return std::shared_ptr<void>(); });
+    app.run("gate-solve");
+    EXPECT_TRUE(app.hadError());
+    EXPECT_NE(out.str().find(R"("event":"error","message":"gate-solve: no parent gate is shown")"),
+              std::string::npos)
+        << out.str();
+}
+
+}  // namespace
+}  // namespace lv::test
