@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/engine/engine.h"
 #include "platform/sdl/alert_painter.h"
 #include "platform/sdl/alert_panel.h"
@@ -232,12 +236,25 @@ TEST_F(AlertPicture, PanelOverTheDimmedFrameInTheBooksColours) {
     EXPECT_TRUE(near(at(paper), green)) << describe(at(paper));
 }
 
+// Allocations made in its scope are not leak-checked, in a sanitizer build.
+struct IgnoredAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    IgnoredAllocations() {
+        __lsan_disable();
+    }
+    ~IgnoredAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
+
 // The window loop, on the driver the tests run with, fed SDL events of the test's own.
 class AlertWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(sdl.ok()) << sdl.error();
         std::string error;
+        sdl = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ASSERT_TRUE(sdl->ok()) << sdl->error();
         window = AppWindow::open("Lumavoc", {}, error);
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<FrameRenderer>(window->renderer(), fonts, diagnostics);
@@ -278,7 +295,11 @@ class AlertWindow : public ::testing::Test {
     }
     Point okButton() const { return alerts.layout().buttons.at(0).centre; }
 
-    SdlLibraries sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    // The video driver loads a GL driver to probe it and lets it go again at the end, leaving
+    // allocations that the leak checker cannot place. The same code without a window, above,
+    // is leak-checked; every other check stays on here.
+    IgnoredAllocations driverNoise;
+    std::unique_ptr<SdlLibraries> sdl;
     Diagnostics diagnostics;
     FontLibrary fonts{diagnostics};
     TtfTextMetrics metrics{fonts};
