@@ -43,6 +43,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
     // the idle timer is its own to switch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A tap is a tap, also the one that brings the window to the front: on X11 SDL would
+    // otherwise drop a click that comes within a few milliseconds of the window's focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
         std::cerr << "lumavoc: " << video.error() << "\n";
