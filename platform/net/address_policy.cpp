@@ -1,6 +1,9 @@
 #include "platform/net/address_policy.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
 
 #include <curl/curl.h>
 
@@ -15,9 +18,9 @@ struct CurlTextDeleter {
     void operator()(char* p) const { curl_free(p); }
 };
 
-std::string part(CURLU* url, CURLUPart which) {
+std::string part(CURLU* url, CURLUPart which, unsigned flags = 0) {
     char* raw = nullptr;
-    if (curl_url_get(url, which, &raw, 0) != CURLUE_OK) return {};
+    if (curl_url_get(url, which, &raw, flags) != CURLUE_OK) return {};
     std::unique_ptr<char, CurlTextDeleter> text(raw);
     return text.get();
 }
@@ -41,15 +44,47 @@ bool isDottedLoopback(const std::string& host) {
     return parts == 3 && digits > 0;
 }
 
+std::unique_ptr<CURLU, UrlDeleter> parse(const std::string& url) {
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return nullptr;
+    }
+    return parsed;
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::optional<Origin> originOf(const std::string& url) {
+    auto parsed = parse(url);
+    if (!parsed) return std::nullopt;
+    Origin o{part(parsed.get(), CURLUPART_SCHEME), part(parsed.get(), CURLUPART_HOST),
+             part(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    // Host names are not case-sensitive; libcurl hands them back as written.
+    std::transform(o.host.begin(), o.host.end(), o.host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (o.scheme.empty() || o.host.empty()) return std::nullopt;
+    return o;
+}
+
 }  // namespace
+
+bool sameOrigin(const std::string& a, const std::string& b) {
+    const auto x = originOf(a);
+    const auto y = originOf(b);
+    return x && y && x->scheme == y->scheme && x->host == y->host && x->port == y->port;
+}
 
 bool isLoopbackHost(const std::string& host) {
     return host == "localhost" || host == "::1" || host == "[::1]" || isDottedLoopback(host);
 }
 
 bool isAllowedAddress(const std::string& url, std::string& why) {
-    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    const auto parsed = parse(url);
+    if (!parsed) {
         why = "not a valid address";
         return false;
     }

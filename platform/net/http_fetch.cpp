@@ -1,5 +1,8 @@
 #include "platform/net/http_fetch.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -49,12 +52,31 @@ bool isRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Headers that speak for the user and so must not reach a host they were not meant for.
+bool isCredentialHeader(const std::string& line) {
+    const std::string_view name = std::string_view(line).substr(0, line.find(':'));
+    auto is = [&](std::string_view wanted) {
+        return std::equal(
+            name.begin(), name.end(), wanted.begin(), wanted.end(),
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    return is("authorization") || is("cookie");
+}
+
+std::vector<std::string> withoutCredentials(const std::vector<std::string>& headers) {
+    std::vector<std::string> kept;
+    std::copy_if(headers.begin(), headers.end(), std::back_inserter(kept),
+                 [](const std::string& h) { return !isCredentialHeader(h); });
+    return kept;
+}
+
 struct Hop {
     HttpResult result;
     std::string location;
 };
 
-Hop performOnce(const std::string& url, const HttpRequest& request, const HttpLimits& limits,
+Hop performOnce(const std::string& url, const HttpRequest& request,
+                const std::vector<std::string>& headerLines, const HttpLimits& limits,
                 const std::atomic<bool>* stop) {
     Hop hop;
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
@@ -63,7 +85,7 @@ Hop performOnce(const std::string& url, const HttpRequest& request, const HttpLi
         return hop;
     }
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const auto& h : request.headers) {
+    for (const auto& h : headerLines) {
         curl_slist* grown = curl_slist_append(headers.get(), h.c_str());
         if (!grown) {
             hop.result.error = "out of memory";
@@ -122,10 +144,22 @@ Hop performOnce(const std::string& url, const HttpRequest& request, const HttpLi
 
 }  // namespace
 
+bool isHeaderSafe(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 HttpResult httpFetch(const HttpRequest& request, const HttpLimits& limits,
                      const std::atomic<bool>* stop) {
     initCurlOnce();
+    if (!std::all_of(request.headers.begin(), request.headers.end(),
+                     [](const std::string& h) { return isHeaderSafe(h); })) {
+        HttpResult refused;
+        refused.error = "refused: a request header holds a line break";
+        return refused;
+    }
     std::string url = request.url;
+    std::vector<std::string> headers = request.headers;
+    bool credentialsDropped = false;
     const bool mayFollow = request.method != "POST";
     for (int redirects = 0;; ++redirects) {
         std::string why;
@@ -134,7 +168,11 @@ HttpResult httpFetch(const HttpRequest& request, const HttpLimits& limits,
             refused.error = "refused address: " + why;
             return refused;
         }
-        Hop hop = performOnce(url, request, limits, stop);
+        if (!credentialsDropped && !sameOrigin(url, request.url)) {
+            headers = withoutCredentials(headers);
+            credentialsDropped = true;
+        }
+        Hop hop = performOnce(url, request, headers, limits, stop);
         if (!mayFollow || hop.location.empty()) return std::move(hop.result);
         if (redirects >= limits.maxRedirects) {
             HttpResult tooMany;

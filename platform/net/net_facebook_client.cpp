@@ -205,18 +205,24 @@ void NetFacebookClient::request(const std::string& path, const std::string& meth
     std::weak_ptr<Core> weak = core_;
     const std::string verb = method == "POST" ? "POST" : "GET";
     const std::string what = "Facebook request " + verb + " " + path;
-    if (!core.accessToken) {
-        core.console.print(what + ": not signed in");
-        core.engine.post([weak] {
+    // A request that cannot be sent is answered like one that failed on the way.
+    auto refuse = [&](const std::string& why) {
+        core.console.print(what + ": " + why);
+        core.engine.post([weak, why] {
             auto c = weak.lock();
             if (!c) return;
             FacebookEvent ev;
             ev.type = FacebookEvent::Type::Request;
-            ev.response = R"({"error":{"message":"not signed in"}})";
+            ev.response = nlohmann::json{{"error", {{"message", why}}}}.dump();
             ev.isError = true;
             c->deliver(ev);
         });
-        return;
+    };
+    if (!core.accessToken) return refuse("not signed in");
+    // The token is the service's text; a line break in it would end the header early and
+    // put whatever follows into a header of its own.
+    if (!isHeaderSafe(*core.accessToken)) {
+        return refuse("refused, the access token holds a line break");
     }
 
     HttpRequest req;

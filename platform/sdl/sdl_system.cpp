@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <thread>
-
+#include "platform/sdl/alert_panel.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/services/options.h"
 
@@ -42,21 +41,8 @@ void SdlSystem::openUrl(const std::string& url) {
 
 void SdlSystem::alert(const std::string& title, const std::string& message,
                       const std::vector<std::string>& buttons) {
-    // A message box waits for its answer, and the app never needs the answer: it runs on a
-    // thread of its own so that the event thread, and with it the app, goes on meanwhile.
-    // SDL opens its own display connection for a message box, so this is safe beside the window.
-    std::thread([title, message, buttons] {
-        std::vector<SDL_MessageBoxButtonData> data;
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            data.push_back({0, static_cast<int>(i), buttons[i].c_str()});
-        }
-        if (!data.empty()) data.front().flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        const SDL_MessageBoxData box{
-            SDL_MESSAGEBOX_INFORMATION,    nullptr,     title.c_str(), message.c_str(),
-            static_cast<int>(data.size()), data.data(), nullptr};
-        int pressed = 0;
-        SDL_ShowMessageBox(&box, &pressed);
-    }).detach();
+    // Shown by the window over its frame; the caller goes on at once.
+    alerts_.show({title, message, buttons});
 }
 
 void SdlSystem::setIdleTimerEnabled(bool enabled) {

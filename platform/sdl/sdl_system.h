@@ -7,6 +7,7 @@
 
 namespace lv {
 
+class AlertPanel;
 class Diagnostics;
 
 // The platform name the app knows for what SDL calls the system: "iOS" is "iPhone OS" and
@@ -19,12 +20,12 @@ struct SystemSetup {
     std::string tempDir;
 };
 
-// The desktop system: the browser through SDL, alerts as native message boxes that leave the
-// event thread free, and the screen saver for the idle timer.
+// The desktop system: the browser through SDL, alerts on the window's own panel, and the screen
+// saver for the idle timer.
 class SdlSystem : public System {
   public:
-    SdlSystem(SystemSetup setup, Diagnostics& diagnostics)
-        : setup_(std::move(setup)), diagnostics_(diagnostics) {}
+    SdlSystem(SystemSetup setup, Diagnostics& diagnostics, AlertPanel& alerts)
+        : setup_(std::move(setup)), diagnostics_(diagnostics), alerts_(alerts) {}
 
     std::string platformName() const override { return setup_.platformName; }
     std::string documentsDir() const override { return setup_.documentsDir; }
@@ -39,6 +40,7 @@ class SdlSystem : public System {
   private:
     SystemSetup setup_;
     Diagnostics& diagnostics_;
+    AlertPanel& alerts_;
 };
 
 // The setup for the window: SDL's names and folders unless the command line says otherwise.

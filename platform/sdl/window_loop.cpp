@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/alert_painter.h"
+#include "platform/sdl/alert_panel.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_renderer.h"
@@ -35,10 +37,11 @@ const char* phaseName(TouchPhase phase) {
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer,
-                       Console* touchLog)
+                       AlertPanel& alerts, Console* touchLog)
     : engine_(engine),
       window_(window),
       renderer_(renderer),
+      alerts_(alerts),
       touchLog_(touchLog),
       wakeEvent_(SDL_RegisterEvents(1)),
       startTicks_(SDL_GetPerformanceCounter()) {
@@ -89,6 +92,7 @@ void WindowLoop::run() {
         const double t = now();
         if (auto due = engine_.timeline().nextDue(); due && *due <= t) dirty_ = true;
         engine_.advanceTo(t);
+        followAlert();
 
         const bool stillMoving = moving();
         pace = {t, lastFrame, dirty_ || stillMoving, engine_.timeline().nextDue()};
@@ -125,14 +129,38 @@ bool WindowLoop::handle(const SDL_Event& e) {
         dirty_ = true;
         return true;
     }
+    if (e.type == SDL_KEYDOWN && alerts_.shown()) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) alerts_.dismiss();
+        followAlert();
+        return true;
+    }
     if (auto t = input_.map(e, window_.windowStretch())) touch(*t);
     return true;
+}
+
+void WindowLoop::followAlert() {
+    if (alerts_.revision() != alertRevision_) {
+        alertRevision_ = alerts_.revision();
+        dirty_ = true;
+    }
+    if (alerts_.shown() && appTouchDown_) {
+        appTouchDown_ = false;
+        engine_.touch(TouchPhase::Cancelled, lastTouch_);
+    }
 }
 
 void WindowLoop::touch(const TouchEvent& t) {
     // The clock is brought up to date first, so that what the touch starts starts now.
     engine_.advanceTo(now());
+    followAlert();
+    if (alerts_.shown()) {
+        alerts_.touch(t.phase, t.at);
+        followAlert();
+        return;
+    }
     lastTouch_ = t.at;
+    appTouchDown_ = t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved;
     if (touchLog_) {
         char line[96];
         std::snprintf(line, sizeof line, "touch %s %.2f %.2f", phaseName(t.phase), t.at.x, t.at.y);
@@ -140,10 +168,13 @@ void WindowLoop::touch(const TouchEvent& t) {
     }
     engine_.touch(t.phase, t.at);
     dirty_ = true;
+    // The touch itself may have raised an alert.
+    followAlert();
 }
 
 void WindowLoop::draw() {
     renderer_.drawFrame(engine_);
+    drawAlert(window_.renderer(), renderer_, alerts_);
     window_.present();
 }
 

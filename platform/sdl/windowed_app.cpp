@@ -6,6 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
+#include "platform/sdl/alert_panel.h"
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -42,6 +43,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
     // the idle timer is its own to switch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A tap is a tap, also the one that brings the window to the front: on X11 SDL would
+    // otherwise drop a click that comes within a few milliseconds of the window's focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
         std::cerr << "lumavoc: " << video.error() << "\n";
@@ -61,7 +65,8 @@ int runWindowed(const Options& options, const AppStarter& start) {
     renderer.setAssetsRoot(options.assets);
 
     SdlSound sound(options.assets, diagnostics);
-    SdlSystem system(desktopSystemSetup(options), diagnostics);
+    AlertPanel alerts(metrics);
+    SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
     MtRandom random;
     // The engine outlives the network services, whose worker threads post back to it.
     Engine engine;
@@ -76,7 +81,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }
 
-    WindowLoop loop(engine, *window, renderer, touchLogWanted() ? &console : nullptr);
+    WindowLoop loop(engine, *window, renderer, alerts, touchLogWanted() ? &console : nullptr);
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the
     // fade still shows the scene before it.
     engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };

@@ -63,6 +63,7 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
 
     // Asks the child to end; its wait status, or nothing when it had to be killed.
     std::optional<int> stop(std::chrono::milliseconds grace = std::chrono::seconds(10)) {
@@ -98,6 +99,18 @@ inline bool waitFor(const std::function<bool()>& ready,
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return ready();
+}
+
+// A display number no X server uses now. The search starts at a place of this process's own,
+// so that test runs side by side on one machine do not race for the same number.
+inline int freeDisplay() {
+    const int start = 100 + static_cast<int>(getpid() % 700);
+    for (int n = start; n < start + 200; ++n) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) return n;
+    }
+    return -1;
 }
 
 inline bool onPath(const std::string& program) {

@@ -23,18 +23,6 @@ std::string readFile(const std::string& file) {
     return s.str();
 }
 
-// A display number no X server uses now. The search starts at a place of this process's own,
-// so that test runs side by side on one machine do not race for the same number.
-int freeDisplay() {
-    const int start = 100 + static_cast<int>(getpid() % 700);
-    for (int n = start; n < start + 200; ++n) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) return n;
-    }
-    return -1;
-}
-
 std::string touchLine(const char* phase, Point canvas) {
     char line[96];
     std::snprintf(line, sizeof line, "touch %s %.2f %.2f", phase, canvas.x, canvas.y);
@@ -47,7 +35,7 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
     }
     const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
     ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
-    const int display = freeDisplay();
+    const int display = test::freeDisplay();
     ASSERT_GT(display, 0);
     const std::string name = ":" + std::to_string(display);
 

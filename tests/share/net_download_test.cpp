@@ -131,6 +131,32 @@ TEST(AddressPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
     }
 }
 
+TEST(AddressPolicy, SameOriginIsSchemeHostAndPort) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"https://graph.example.com/me", "https://graph.example.com/other?x=1", true},
+        {"https://graph.example.com/me", "https://GRAPH.example.com/me", true},
+        {"https://graph.example.com/me", "https://graph.example.com:443/me", true},
+        {"http://127.0.0.1/me", "http://127.0.0.1:80/x", true},
+        {"https://graph.example.com/me", "http://graph.example.com/me", false},
+        {"https://graph.example.com/me", "https://graph.example.com:8443/me", false},
+        {"https://graph.example.com/me", "https://cdn.example.com/me", false},
+        {"https://graph.example.com/me", "https://graph.example.com.evil.test/me", false},
+        {"https://graph.example.com/me", "https://evil.test@graph.example.com/me", true},
+        {"http://127.0.0.1:8080/me", "http://127.0.0.2:8080/me", false},
+        {"http://127.0.0.1:8080/me", "not an address", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameOrigin(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(sameOrigin(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
 // Every redirect is a new address and is checked like the first; the number is capped.
 class Redirects : public ::testing::Test {
   protected:
