@@ -14,8 +14,9 @@ bool copyDatabase(sqlite3* to, sqlite3* from, Console& console) {
     sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
     int rc = sqlite3_errcode(to);
     if (copy) {
-        rc = sqlite3_backup_step(copy, -1);
-        rc = rc == SQLITE_DONE ? sqlite3_backup_finish(copy) : (sqlite3_backup_finish(copy), rc);
+        const int stepped = sqlite3_backup_step(copy, -1);
+        rc = sqlite3_backup_finish(copy);
+        if (stepped != SQLITE_DONE && stepped != SQLITE_OK) rc = stepped;
     }
     if (rc == SQLITE_OK) return true;
     console.print(std::string("data.db: its rows cannot be copied into memory: ") +
