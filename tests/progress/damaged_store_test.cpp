@@ -46,6 +46,10 @@ struct DamagedFile {
     std::string bytes;
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class DamagedFileTest : public ProgressStoreTest,
                         public ::testing::WithParamInterface<DamagedFile> {};
 
