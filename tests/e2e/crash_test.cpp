@@ -14,7 +14,7 @@
 
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/room_tables.h"
-#include "tests/support/child_process.h"
+#include "tests/support/piped_child.h"
 
 namespace lv::test::e2e {
 namespace {
@@ -162,13 +162,13 @@ unsigned seedFromEnvironment() {
 
 class CrashTest : public ::testing::Test {
   protected:
-    std::unique_ptr<ChildProcess> start(const std::string& dataDir) {
-        return std::make_unique<ChildProcess>(std::vector<std::string>{
+    std::unique_ptr<PipedChild> start(const std::string& dataDir) {
+        return std::make_unique<PipedChild>(std::vector<std::string>{
             std::string(LUMAVOC_BINARY_DIR) + "/lumavoc", "--script", "-", "--data-dir", dataDir,
             "--temp-dir", temp.path(), "--platform", "Linux"});
     }
     // Every line the child printed until it stopped.
-    static void drain(ChildProcess& child, std::vector<std::string>& lines) {
+    static void drain(PipedChild& child, std::vector<std::string>& lines) {
         while (auto line = child.readLine()) lines.push_back(*line);
         if (!child.rest().empty()) lines.push_back(child.rest());
     }

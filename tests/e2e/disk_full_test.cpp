@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "tests/e2e/e2e_support.h"
-#include "tests/support/child_process.h"
+#include "tests/support/piped_child.h"
 
 namespace lv::test::e2e {
 namespace {
@@ -58,7 +58,7 @@ class DiskFull : public ::testing::Test {
             GTEST_SKIP() << "needs root: the test mounts a small tmpfs in a private mount "
                             "namespace (unshare -m)";
         }
-        ChildProcess probe(onTinyFilesystem(mountPoint.path(), "true"));
+        PipedChild probe(onTinyFilesystem(mountPoint.path(), "true"));
         if (!probe.started() || probe.wait() != 0) {
             GTEST_SKIP() << "a tmpfs cannot be mounted in a private mount namespace here "
                             "(unshare -m or mount refused, or util-linux missing)";
@@ -66,7 +66,7 @@ class DiskFull : public ::testing::Test {
     }
 
     // Sends `script` and then a dump, and collects the lines up to that dump.
-    Json play(ChildProcess& app, const std::string& script) {
+    Json play(PipedChild& app, const std::string& script) {
         app.send(script + "dump\n");
         while (auto text = app.readLine()) {
             const Json line = Json::parse(*text, nullptr, false);
@@ -99,7 +99,7 @@ class DiskFull : public ::testing::Test {
 };
 
 TEST_F(DiskFull, FinishShowsForTheRestOfTheRunAndIsWrittenWithTheNextChangeOnceThereIsRoom) {
-    ChildProcess app(onTinyFilesystem(
+    PipedChild app(onTinyFilesystem(
         mountPoint.path(),
         "exec \"$1\" --script - --data-dir \"$0\" --temp-dir \"$2\" --platform Linux",
         {std::string(LUMAVOC_BINARY_DIR) + "/lumavoc", temp.path()}));

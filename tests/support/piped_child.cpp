@@ -1,4 +1,4 @@
-#include "tests/support/child_process.h"
+#include "tests/support/piped_child.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 
 namespace lv::test {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+PipedChild::PipedChild(const std::vector<std::string>& argv) {
     // A child killed while the test still writes to it must not take the test along.
     ::signal(SIGPIPE, SIG_IGN);
     int toChild[2];
@@ -38,13 +38,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     out_ = fromChild[0];
 }
 
-ChildProcess::~ChildProcess() {
+PipedChild::~PipedChild() {
     if (pid_ > 0 && !ended_) kill();
     closeInput();
     if (out_ >= 0) ::close(out_);
 }
 
-bool ChildProcess::send(const std::string& text) {
+bool PipedChild::send(const std::string& text) {
     std::size_t done = 0;
     while (in_ >= 0 && done < text.size()) {
         const ssize_t n = ::write(in_, text.data() + done, text.size() - done);
@@ -55,12 +55,12 @@ bool ChildProcess::send(const std::string& text) {
     return in_ >= 0;
 }
 
-void ChildProcess::closeInput() {
+void PipedChild::closeInput() {
     if (in_ >= 0) ::close(in_);
     in_ = -1;
 }
 
-std::optional<std::string> ChildProcess::readLine(int patienceMs) {
+std::optional<std::string> PipedChild::readLine(int patienceMs) {
     for (;;) {
         const auto end = buffer_.find('\n');
         if (end != std::string::npos) {
@@ -81,13 +81,13 @@ std::optional<std::string> ChildProcess::readLine(int patienceMs) {
     }
 }
 
-void ChildProcess::kill() {
+void PipedChild::kill() {
     if (pid_ <= 0 || ended_) return;
     ::kill(pid_, SIGKILL);
     wait();
 }
 
-int ChildProcess::wait() {
+int PipedChild::wait() {
     if (pid_ <= 0) return -1;
     if (!ended_) {
         int status = 0;

@@ -11,12 +11,12 @@ namespace lv::test {
 // A program run beside the test with its standard input and output on pipes (its error output
 // goes nowhere), so that the test can feed it commands, read its lines as they come and stop it
 // at a moment of its choosing. Killed and reaped with the object if still running.
-class ChildProcess {
+class PipedChild {
   public:
-    explicit ChildProcess(const std::vector<std::string>& argv);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    explicit PipedChild(const std::vector<std::string>& argv);
+    ~PipedChild();
+    PipedChild(const PipedChild&) = delete;
+    PipedChild& operator=(const PipedChild&) = delete;
 
     bool started() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
