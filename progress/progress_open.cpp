@@ -43,8 +43,9 @@ FileState inspect(const std::string& path) {
     return FileState::Database;
 }
 
-// What reading the whole structure, without writing anything, says about the file. Only SQLite
-// finding the bytes wrong makes it damaged; a file that is locked or cannot be read now is not.
+// What reading the whole structure says about the file (the only write on the way is SQLite rolling
+// back a write that a crash cut short). Only SQLite finding the bytes wrong makes it damaged; a
+// file that is locked or cannot be read now is not.
 enum class Check { Clean, Damaged, Unreadable };
 
 Check checkOf(int sqliteCode) {
