@@ -1,38 +1,89 @@
 #include "progress/progress_memory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/services/console.h"
 
 namespace lv {
 
+namespace {
+
+// Copies every page of `from` into `to`; false with SQLite's message on the console if not.
+bool copyDatabase(sqlite3* to, sqlite3* from, Console& console) {
+    sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
+    int rc = sqlite3_errcode(to);
+    if (copy) {
+        const int stepped = sqlite3_backup_step(copy, -1);
+        rc = sqlite3_backup_finish(copy);
+        if (stepped != SQLITE_DONE && stepped != SQLITE_OK) rc = stepped;
+    }
+    if (rc == SQLITE_OK) return true;
+    console.print(std::string("data.db: its rows cannot be copied into memory: ") +
+                  sqlite3_errstr(rc));
+    return false;
+}
+
+}  // namespace
+
 ProgressMemory::ProgressMemory() : impl_(std::make_unique<Impl>()) {}
 ProgressMemory::~ProgressMemory() = default;
-bool ProgressMemory::inUse() const {
-    return impl_->db != nullptr;
+bool ProgressMemory::replacesFile() const {
+    return impl_->replacesFile;
 }
 
 ProgressMemory::Impl::~Impl() {
     sqlite3_close(db);
 }
 
+bool ProgressMemory::Impl::open(Console& console) {
+    if (db) return true;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK) return true;
+    console.print(std::string("progress memory cannot be opened: ") + sqlite3_errmsg(db));
+    return false;
+}
+
 sqlite3* ProgressMemory::Impl::takeOver(Console& console, sqlite3* from) {
-    if (db) return db;
-    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
-        console.print(std::string("progress memory cannot be opened: ") + sqlite3_errmsg(db));
-    }
-    if (from) {
-        sqlite3_backup* copy = sqlite3_backup_init(db, "main", from, "main");
-        if (copy) {
-            sqlite3_backup_step(copy, -1);
-            sqlite3_backup_finish(copy);
-        }
-        if (sqlite3_errcode(db) != SQLITE_OK) {
-            console.print(std::string("data.db: its rows cannot be copied into memory: ") +
-                          sqlite3_errmsg(db));
-        }
-    }
+    if (replacesFile) return db;
+    replacesFile = true;
+    const bool fresh = db == nullptr;
+    open(console);
+    if (fresh && from) copyDatabase(db, from, console);
+    // Nothing is written to the file any more, so nothing waits for it.
+    unsaved.clear();
     return db;
+}
+
+bool ProgressMemory::Impl::startHolding(sqlite3* file, Console& console) {
+    // Memory that already stands in for the file has the run's rows.
+    if (replacesFile) return true;
+    sqlite3_close(db);
+    db = nullptr;
+    return open(console) && copyDatabase(db, file, console);
+}
+
+void ProgressMemory::Impl::hold(const ProgressChange& change) {
+    using Kind = ProgressChange::Kind;
+    if (change.kind == Kind::Language || change.kind == Kind::ParentChoices) {
+        // Each of these writes the whole value: only the newest one matters.
+        std::erase_if(unsaved, [&](const ProgressChange& c) { return c.kind == change.kind; });
+    } else if (change.kind == Kind::Reset) {
+        // A reset empties the progress rows, so what was waiting to go into them is moot; and
+        // the first run that follows must be able to hold its rows again.
+        std::erase_if(unsaved, [](const ProgressChange& c) {
+            return c.kind != Kind::CreateTables && c.kind != Kind::ParentChoices;
+        });
+    } else if (std::find(unsaved.begin(), unsaved.end(), change) != unsaved.end()) {
+        return;
+    }
+    unsaved.push_back(change);
+}
+
+void ProgressMemory::Impl::saved() {
+    unsaved.clear();
+    if (replacesFile) return;
+    sqlite3_close(db);
+    db = nullptr;
 }
 
 }  // namespace lv

@@ -13,9 +13,10 @@ class Console;
 // A room row holds this once the room is finished; anything below means not finished.
 inline constexpr double kRoomFinishedValue = 6;
 
-// Progress kept for this run only, when data.db cannot be used. Owned by the app so that
-// every scene of the run sees the same rows: once one scene has fallen back to it, every later
-// connection of the run uses it too, so the scenes never disagree about what has been done.
+// The run's progress where data.db does not have it. Owned by the app so that every scene of
+// the run sees the same rows: once one scene has fallen back to it, every later connection of
+// the run uses it too; and a change the file did not take (a full disk) is kept here, shown by
+// every connection and written with the next change that the file takes.
 class ProgressMemory {
   public:
     ProgressMemory();
@@ -25,19 +26,22 @@ class ProgressMemory {
     struct Impl;
     Impl& impl() { return *impl_; }
     // True once progress of this run lives here instead of in data.db.
-    bool inUse() const;
+    bool replacesFile() const;
 
   private:
     std::unique_ptr<Impl> impl_;
 };
 
 // One scene's connection to the progress database "data.db" in the documents directory.
-// Every change is on disk when the call returns.
+// Every change is on disk when the call returns, or, where the file does not take it, kept in
+// the run's memory and written again with the next change.
 class ProgressStore {
   public:
-    // Opens (and creates) data.db in `documentsDir`. A file that cannot be opened or is not a
-    // database, or a directory that cannot be written, is reported on the console and the
-    // store works on `memory` instead; the file itself is never changed.
+    // Opens (and creates) data.db in `documentsDir`. A damaged file (not a database, or one
+    // that fails its check) is kept beside it as data.db.damaged-<time> and a fresh store is
+    // started. A file that cannot be opened or read (locked, no rights), or a directory that
+    // cannot be written, is reported on the console and the store works on `memory` instead;
+    // such a file is never changed.
     static std::unique_ptr<ProgressStore> open(const std::string& documentsDir, Console& console,
                                                ProgressMemory& memory);
     virtual ~ProgressStore() = default;
@@ -47,7 +51,7 @@ class ProgressStore {
     virtual bool hasRow(const std::string& name) = 0;
     // The newest row's value, as a number; none when there is no row.
     virtual std::optional<double> readValue(const std::string& name) = 0;
-    // The first-run rows: menu, the five rooms and the language, all in one transaction.
+    // The first-run rows: menu, the five rooms and the language, all or none of them.
     virtual void seed() = 0;
     virtual void writeLanguage(int index) = 0;
     virtual void markFinished(const std::string& room) = 0;

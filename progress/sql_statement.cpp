@@ -5,45 +5,60 @@
 namespace lv {
 
 SqlStatement::SqlStatement(sqlite3* db, const char* sql, Console& console, const char* purpose)
-    : db_(db), console_(console), purpose_(purpose) {
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-        report("cannot be prepared");
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-    }
+    : db_(db), console_(&console), purpose_(purpose) {
+    prepare(sql);
+}
+
+SqlStatement::SqlStatement(sqlite3* db, const char* sql) : db_(db) {
+    prepare(sql);
 }
 
 SqlStatement::~SqlStatement() {
     sqlite3_finalize(stmt_);
 }
 
-void SqlStatement::report(const char* what) {
+void SqlStatement::prepare(const char* sql) {
+    const int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(rc, "cannot be prepared");
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+}
+
+void SqlStatement::fail(int code, const char* what) {
+    if (failed_) return;
     failed_ = true;
-    console_.print(std::string("data.db: ") + purpose_ + " " + what + ": " + sqlite3_errmsg(db_));
+    errorCode_ = code;
+    errorMessage_ = sqlite3_errmsg(db_);
+    if (console_) {
+        console_->print(std::string("data.db: ") + purpose_ + " " + what + ": " + errorMessage_);
+    }
 }
 
 void SqlStatement::bindText(int index, const std::string& text) {
     if (!ok()) return;
-    if (sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT) != SQLITE_OK) {
-        report("cannot take its value");
-    }
+    const int rc = sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()),
+                                     SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) fail(rc, "cannot take its value");
 }
 
 void SqlStatement::bindInt(int index, int value) {
     if (!ok()) return;
-    if (sqlite3_bind_int(stmt_, index, value) != SQLITE_OK) report("cannot take its value");
+    const int rc = sqlite3_bind_int(stmt_, index, value);
+    if (rc != SQLITE_OK) fail(rc, "cannot take its value");
 }
 
 bool SqlStatement::nextRow() {
     if (!ok()) return false;
-    switch (sqlite3_step(stmt_)) {
+    const int rc = sqlite3_step(stmt_);
+    switch (rc) {
         case SQLITE_ROW:
             return true;
         case SQLITE_DONE:
             return false;
         default:
-            report("failed");
+            fail(rc, "failed");
             return false;
     }
 }

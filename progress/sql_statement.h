@@ -9,15 +9,21 @@ namespace lv {
 class Console;
 
 // One prepared statement, finalized with the object. Failures are reported on the console
-// with the statement's purpose and SQLite's message; the caller goes on either way.
+// with the statement's purpose and SQLite's message, or, for a statement made without a
+// console, only kept for the caller to look at; the caller goes on either way.
 class SqlStatement {
   public:
     SqlStatement(sqlite3* db, const char* sql, Console& console, const char* purpose);
+    // Reports nothing: the caller decides what a failure means.
+    SqlStatement(sqlite3* db, const char* sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     bool ok() const { return stmt_ != nullptr && !failed_; }
+    // The SQLite result code and message of the first failure.
+    int errorCode() const { return errorCode_; }
+    const std::string& errorMessage() const { return errorMessage_; }
     // Parameters count from 1.
     void bindText(int index, const std::string& text);
     void bindInt(int index, int value);
@@ -28,13 +34,16 @@ class SqlStatement {
     double columnNumber(int column) const;
 
   private:
-    void report(const char* what);
+    void prepare(const char* sql);
+    void fail(int code, const char* what);
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
-    Console& console_;
-    const char* purpose_;
+    Console* console_ = nullptr;
+    const char* purpose_ = "";
     bool failed_ = false;
+    int errorCode_ = SQLITE_OK;
+    std::string errorMessage_;
 };
 
 // Runs a statement without parameters, such as BEGIN or a CREATE TABLE.

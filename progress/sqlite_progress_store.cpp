@@ -1,42 +1,30 @@
 #include "progress/sqlite_progress_store.h"
 
-#include <utility>
+#include <vector>
 
+#include "platform/services/console.h"
 #include "progress/sql_statement.h"
 
 namespace lv {
 
-namespace {
-
-// The first-run rows in the order they are written. The values go in as texts; only the
-// updates later write integers.
-const std::pair<const char*, const char*> kSeedRows[] = {
-    {"menu", "1"},        {"Bathroom", "0"}, {"Bedroom", "0"},       {"Kitchen", "0"},
-    {"Living Hall", "0"}, {"Garden", "0"},   {"languageValue", "3"},
-};
-
-}  // namespace
-
-SqliteProgressStore::SqliteProgressStore(sqlite3* db, Connection connection, Console& console)
-    : db_(db), connection_(connection), console_(console) {}
+SqliteProgressStore::SqliteProgressStore(sqlite3* db, Connection connection,
+                                         ProgressMemory::Impl& memory, Console& console)
+    : db_(db), connection_(connection), memory_(memory), console_(console) {}
 
 SqliteProgressStore::~SqliteProgressStore() {
     if (connection_ == Connection::Owned) sqlite3_close(db_);
 }
 
+sqlite3* SqliteProgressStore::readFrom() const {
+    return memory_.holdsUnsaved() ? memory_.db : db_;
+}
+
 void SqliteProgressStore::createTables() {
-    runSql(db_,
-           "CREATE TABLE IF NOT EXISTS sceneData (id INTEGER PRIMARY KEY autoincrement, "
-           "sceneName, value);",
-           console_, "creating sceneData");
-    runSql(db_,
-           "CREATE TABLE IF NOT EXISTS facebookData (id INTEGER PRIMARY KEY autoincrement, "
-           "firstName,lastName,facebookID);",
-           console_, "creating facebookData");
+    write({ProgressChange::Kind::CreateTables});
 }
 
 bool SqliteProgressStore::hasRow(const std::string& name) {
-    SqlStatement query(db_, "SELECT value FROM sceneData WHERE sceneName=?1", console_,
+    SqlStatement query(readFrom(), "SELECT value FROM sceneData WHERE sceneName=?1", console_,
                        "looking for a row");
     query.bindText(1, name);
     return query.nextRow();
@@ -44,7 +32,7 @@ bool SqliteProgressStore::hasRow(const std::string& name) {
 
 std::optional<double> SqliteProgressStore::readValue(const std::string& name) {
     // When several rows share a name, the newest one counts.
-    SqlStatement query(db_,
+    SqlStatement query(readFrom(),
                        "SELECT value FROM sceneData WHERE sceneName=?1 ORDER BY id DESC LIMIT 1",
                        console_, "reading a row");
     query.bindText(1, name);
@@ -53,43 +41,54 @@ std::optional<double> SqliteProgressStore::readValue(const std::string& name) {
 }
 
 void SqliteProgressStore::seed() {
-    // One transaction, so that a stop in the middle can never leave the first-run marker
-    // without the room rows.
-    if (!runSql(db_, "BEGIN", console_, "starting the first-run rows")) return;
-    if (insertSeedRows()) {
-        if (runSql(db_, "COMMIT", console_, "writing the first-run rows")) return;
-    }
-    runSql(db_, "ROLLBACK", console_, "undoing the first-run rows");
-}
-
-bool SqliteProgressStore::insertSeedRows() {
-    for (const auto& [name, value] : kSeedRows) {
-        SqlStatement insert(db_, "INSERT INTO sceneData VALUES (NULL, ?1, ?2)", console_,
-                            "inserting a first-run row");
-        insert.bindText(1, name);
-        insert.bindText(2, value);
-        if (!insert.run()) return false;
-    }
-    return true;
+    write({ProgressChange::Kind::Seed});
 }
 
 void SqliteProgressStore::writeLanguage(int index) {
-    SqlStatement update(db_, "UPDATE sceneData SET value=?1 WHERE sceneName='languageValue'",
-                        console_, "writing the language");
-    update.bindInt(1, index);
-    update.run();
+    write({ProgressChange::Kind::Language, {}, index});
 }
 
 void SqliteProgressStore::markFinished(const std::string& room) {
-    SqlStatement update(db_, "UPDATE sceneData SET value=6 WHERE sceneName=?1", console_,
-                        "marking a room finished");
-    update.bindText(1, room);
-    update.run();
+    write({ProgressChange::Kind::RoomFinished, room});
 }
 
 void SqliteProgressStore::insertTutorialMarker() {
-    runSql(db_, "INSERT INTO sceneData VALUES (NULL, 'scenetutorial','1');", console_,
-           "inserting the tutorial marker");
+    write({ProgressChange::Kind::TutorialMarker});
+}
+
+void SqliteProgressStore::writeToMemory(const ProgressChange& change) {
+    std::vector<ProgressChange> one{change};
+    writeChanges(memory_.db, one, console_);
+}
+
+void SqliteProgressStore::write(const ProgressChange& change) {
+    if (connection_ == Connection::Borrowed) {
+        writeToMemory(change);
+        return;
+    }
+    // What the file has not taken yet goes in together with this change, in the order the run
+    // made them.
+    const bool wasHolding = memory_.holdsUnsaved();
+    if (wasHolding) writeToMemory(change);
+    memory_.hold(change);
+    const auto outcome = writeChanges(db_, memory_.unsaved, console_);
+    if (outcome.result != ChangeOutcome::Result::NotTaken) {
+        if (wasHolding) {
+            console_.print("data.db: the progress kept in memory is written to the file now");
+        }
+        memory_.saved();
+        return;
+    }
+    if (wasHolding) return;  // already said, and the memory has it
+    if (!memory_.startHolding(db_, console_)) {
+        console_.print(std::string("data.db: ") + change.purpose() + " failed: " + outcome.message +
+                       "; the file cannot be read either, so it is lost");
+        memory_.saved();
+        return;
+    }
+    writeToMemory(change);
+    console_.print(std::string("data.db: ") + change.purpose() + " failed: " + outcome.message +
+                   "; this run's progress is kept in memory and written with the next change");
 }
 
 }  // namespace lv

@@ -2,16 +2,19 @@
 
 #include <sqlite3.h>
 
+#include "progress/progress_change.h"
+#include "progress/progress_memory.h"
 #include "progress/progress_store.h"
 
 namespace lv {
 
 // The progress statements on one SQLite connection: a connection of its own to data.db, or
-// the run's shared in-memory database, which it borrows and never closes.
+// the run's in-memory database, which it borrows and never closes.
 class SqliteProgressStore : public ProgressStore {
   public:
     enum class Connection { Owned, Borrowed };
-    SqliteProgressStore(sqlite3* db, Connection connection, Console& console);
+    SqliteProgressStore(sqlite3* db, Connection connection, ProgressMemory::Impl& memory,
+                        Console& console);
     ~SqliteProgressStore() override;
     SqliteProgressStore(const SqliteProgressStore&) = delete;
     SqliteProgressStore& operator=(const SqliteProgressStore&) = delete;
@@ -29,13 +32,15 @@ class SqliteProgressStore : public ProgressStore {
     bool inMemory() const override { return connection_ == Connection::Borrowed; }
 
   private:
-    bool insertSeedRows();
     bool hasParentChoicesTable();
-    bool insertParentChoices(const ParentChoices& choices);
-    bool deleteProgressRows();
+    void write(const ProgressChange& change);
+    void writeToMemory(const ProgressChange& change);
+    // Where reads come from: the file, unless memory holds changes the file has not taken.
+    sqlite3* readFrom() const;
 
     sqlite3* db_;
     Connection connection_;
+    ProgressMemory::Impl& memory_;
     Console& console_;
 };
 

@@ -138,17 +138,31 @@ TEST_F(MenuFlow, RealCoordinatesReachTheRoomButtons) {
     EXPECT_EQ(r.lastDump()["scene"], "Living Hall");
 }
 
-TEST_F(MenuFlow, GarbageStoreIsLeftUnchangedReportedAndTheMenuOpens) {
+TEST_F(MenuFlow, GarbageStoreIsKeptAsideAndTheFreshStoreSavesFromThenOn) {
     const std::string garbage = "this is not a database\n" + std::string(2000, '\x01');
     writeFile(db(), garbage);
     auto r = run("wait 1000\ndump\ntap-on Living Room\nwait 2500\n" +
                  tapObjects("Living Hall", {1, 2, 3, 4, 6}) + "dump\n");
     EXPECT_EQ(r.status(), 0) << r.raw();
-    EXPECT_EQ(fileBytes(db()), garbage);
-    EXPECT_FALSE(r.console().empty());
+    const auto copies = damagedCopies(data.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fileBytes(data.path() + "/" + copies[0]), garbage);
+    std::vector<std::string> aboutTheStore;
+    for (const auto& line : r.console()) {
+        if (line.find("data.db") != std::string::npos) aboutTheStore.push_back(line);
+    }
+    ASSERT_EQ(aboutTheStore.size(), 1u) << r.raw();
+    EXPECT_NE(aboutTheStore[0].find(copies[0]), std::string::npos) << aboutTheStore[0];
     EXPECT_EQ(r.dumpAt(1000)["scene"], "menu");
-    EXPECT_TRUE(shows(r.dumpAt(1000), "Living Room"));
+    EXPECT_TRUE(shows(r.dumpAt(1000), "Menu/Mainmenu_tutorial.png"));
     EXPECT_EQ(r.lastDump()["scene"], "Living Hall");
+
+    // The next start is no first run: the Living Hall stays finished.
+    auto next = run("wait 1000\ndump\n");
+    EXPECT_EQ(next.console(), std::vector<std::string>{});
+    EXPECT_FALSE(shows(next.lastDump(), "Menu/Mainmenu_tutorial.png"));
+    EXPECT_EQ(frontMost(next.lastDump(), "bedroomButton").value()["image"], "Menu/bedroom.png");
+    EXPECT_EQ(damagedCopies(data.path()), copies);
 }
 
 TEST_F(MenuFlow, ReadOnlyDocumentsDirectoryStillOpensTheMenu) {

@@ -71,5 +71,18 @@ TEST_F(ReadOnlyStore, ExistingProgressIsShownAndTheFileIsLeftAsItIs) {
     EXPECT_EQ(fileBytes(db()), before);
 }
 
+TEST_F(ReadOnlyStore, DamagedFileIsNotMovedWhereTheDirectoryIsNotOurs) {
+    const std::string damaged = "damaged, but in a directory the app may not change";
+    writeFile(db(), damaged);
+    chmod(data.path().c_str(), 0555);
+    auto r = run("wait 1000\ndump\n");
+    chmod(data.path().c_str(), 0755);
+    EXPECT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(r.lastDump()["scene"], "menu");
+    EXPECT_EQ(fileBytes(db()), damaged);
+    EXPECT_TRUE(damagedCopies(data.path()).empty());
+    EXPECT_FALSE(r.console().empty());
+}
+
 }  // namespace
 }  // namespace lv::test::e2e

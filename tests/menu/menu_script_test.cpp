@@ -52,21 +52,22 @@ TEST_F(MenuScript, FinishedRoomUnlocksTheNextOne) {
     EXPECT_EQ(lastDump(r)["scene"], "Bedroom");
 }
 
-TEST_F(MenuScript, GarbageStoreIsReportedAndLeftAsItIs) {
+TEST_F(MenuScript, GarbageStoreIsReportedAndKeptUnderANewName) {
     const std::string garbage(3000, '\x7f');
     writeFile(db(), garbage);
     auto r = run("wait 900\ndump\n");
     ASSERT_EQ(r.status, 0) << r.raw;
-    bool reported = false;
+    const auto copies = damagedCopies(data.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fileBytes(data.path() + "/" + copies[0]), garbage);
+    long reported = 0;
     for (const auto& line : r.lines) {
-        if (line.contains("console") &&
-            line["console"].get<std::string>().find("data.db") != std::string::npos) {
-            reported = true;
-        }
+        reported += line.contains("console") &&
+                    line["console"].get<std::string>().find(copies[0]) != std::string::npos;
     }
-    EXPECT_TRUE(reported) << r.raw;
+    EXPECT_EQ(reported, 1) << r.raw;
     EXPECT_EQ(lastDump(r)["scene"], "menu");
-    EXPECT_EQ(fileBytes(db()), garbage);
+    EXPECT_EQ(sceneRows(db()), freshInstallRows());
 }
 
 }  // namespace

@@ -256,21 +256,24 @@ TEST(Menu, SecondCreationInsertsNothing) {
     EXPECT_EQ(sceneRows(app.dataDir() + "/data.db"), freshInstallRows());
 }
 
-TEST(Menu, GarbageStoreStillOpensTheMenuAndIsLeftAlone) {
+TEST(Menu, GarbageStoreStillOpensTheMenuAndIsKeptAside) {
     TempDir dir;
     const std::string garbage = "not a database at all, just some bytes\n";
     writeFile(dir.path() + "/data.db", garbage);
     TestApp app({.dataDir = dir.path()});
     EXPECT_EQ(app.scene(), "menu");
     ASSERT_FALSE(app.console().empty());
-    EXPECT_NE(app.console()[0].find("data.db"), std::string::npos);
+    EXPECT_NE(app.console()[0].find("data.db.damaged-"), std::string::npos);
     EXPECT_EQ((*app.find("bedroomButton"))["image"], "Menu/bedroom_lock.png");
     app.tapOn("Living Room");
     backToMenu(app);
-    // The run remembers its first menu in memory: no second first run.
+    // The fresh store has its first menu: no second first run.
     app.advance(1000);
     EXPECT_TRUE(tutorialElements(app).empty());
-    EXPECT_EQ(fileBytes(dir.path() + "/data.db"), garbage);
+    EXPECT_EQ(sceneRows(dir.path() + "/data.db"), freshInstallRows());
+    const auto copies = damagedCopies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fileBytes(dir.path() + "/" + copies[0]), garbage);
 }
 
 TEST(Menu, DocumentsDirThatCannotBeWrittenStillOpensTheMenu) {

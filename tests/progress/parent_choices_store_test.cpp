@@ -1,6 +1,7 @@
 // The grown-ups' choices and the progress reset, on data.db and on the run's memory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include "progress/progress_store.h"
 #include "tests/progress/progress_db.h"
@@ -104,8 +105,8 @@ TEST_F(ParentChoicesStore, ResetGoesBackToAFreshInstallInTheSameFileAndKeepsTheC
 }
 
 TEST_F(ParentChoicesStore, OnAFileThatCannotBeUsedChoicesAndResetLiveInTheRunsMemory) {
-    const std::string notes = "these are my notes, not a database\n";
-    writeFile(db(), notes);
+    // A folder where the file should be: nothing to open and nothing to set aside.
+    std::filesystem::create_directory(db());
     auto store = open();
     ASSERT_TRUE(store->inMemory());
     store->seed();
@@ -114,7 +115,7 @@ TEST_F(ParentChoicesStore, OnAFileThatCannotBeUsedChoicesAndResetLiveInTheRunsMe
     EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.sounds = false}));
     store->resetProgress();
     EXPECT_FALSE(open()->hasRow("menu"));
-    EXPECT_EQ(fileBytes(db()), notes);
+    EXPECT_TRUE(std::filesystem::is_directory(db()));
 }
 
 }  // namespace

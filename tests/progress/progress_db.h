@@ -28,6 +28,14 @@ void writeStore(const std::string& dbPath,
 std::string fileBytes(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
+// The file names in `dir` of the damaged stores set aside there ("data.db.damaged-..."),
+// in name order.
+std::vector<std::string> damagedCopies(const std::string& dir);
+
+// Whether this process can be kept from writing `dir` by file rights (not when it runs as
+// root). The rights of `dir` are restored afterwards.
+bool rightsAreEnforced(const std::string& dir);
+
 // The seven first-run rows, in id order.
 std::vector<SceneRow> freshInstallRows();
 

@@ -7,35 +7,13 @@
 #include <filesystem>
 
 #include "tests/progress/progress_db.h"
-#include "tests/support/console_lines.h"
-#include "tests/support/test_app.h"
+#include "tests/progress/store_fixture.h"
 
 namespace lv::test {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-class ProgressStoreTest : public ::testing::Test {
-  protected:
-    std::unique_ptr<ProgressStore> open(const std::string& documentsDir) {
-        auto store = ProgressStore::open(documentsDir, console, memory);
-        store->createTables();
-        return store;
-    }
-    std::unique_ptr<ProgressStore> open() { return open(dir.path()); }
-    std::string db() const { return dir.path() + "/data.db"; }
-    bool printedAbout(const std::string& what) const {
-        for (const auto& line : console.lines) {
-            if (line.find(what) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    TempDir dir;
-    ConsoleLines console;
-    ProgressMemory memory;
-};
 
 TEST_F(ProgressStoreTest, FreshInstallHoldsTheSeededTextsInOrderAndAnEmptyFacebookTable) {
     auto store = open();
@@ -135,52 +113,6 @@ TEST_F(ProgressStoreTest, SeedingIsAllOrNothing) {
     EXPECT_EQ(sceneRows(db()).size(), 7u);
 }
 
-// Files that must never be touched: the store falls back to the run's memory and says so.
-struct UnusableFile {
-    const char* name;
-    std::string bytes;
-};
-
-std::string damagedDatabase() {
-    TempDir scratch;
-    const std::string path = scratch.path() + "/good.db";
-    writeStore(path, {{"Garden", "6"}});
-    std::string bytes = fileBytes(path);
-    for (std::size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
-    return bytes;
-}
-
-class UnusableFileTest : public ProgressStoreTest,
-                         public ::testing::WithParamInterface<UnusableFile> {};
-
-TEST_P(UnusableFileTest, IsLeftAsItIsWhileTheRunKeepsItsProgressInMemory) {
-    writeFile(db(), GetParam().bytes);
-    auto store = open();
-    EXPECT_TRUE(store->inMemory());
-    EXPECT_TRUE(printedAbout("data.db"));
-    EXPECT_FALSE(store->hasRow("menu"));
-    store->seed();
-    store->markFinished("Living Hall");
-    store.reset();
-
-    auto next = open();  // a later scene of the same run sees the same progress
-    EXPECT_TRUE(next->inMemory());
-    EXPECT_TRUE(next->hasRow("menu"));
-    EXPECT_TRUE(roomFinished(*next, "Living Hall", console));
-    next.reset();
-
-    EXPECT_EQ(fileBytes(db()), GetParam().bytes);
-    EXPECT_FALSE(fs::exists(db() + "-journal"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableFileTest,
-    ::testing::Values(UnusableFile{"Text", "these are my notes, not a database\n"},
-                      UnusableFile{"ShortBinary", std::string("\x00\x01\x02", 3)},
-                      UnusableFile{"HeaderOnly", std::string("SQLite format 3\0", 16)},
-                      UnusableFile{"DamagedDatabase", damagedDatabase()}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(ProgressStoreTest, DataDbThatIsADirectoryFallsBackToMemory) {
     fs::create_directory(db());
     auto store = open();
@@ -196,14 +128,6 @@ TEST_F(ProgressStoreTest, DocumentsDirThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_TRUE(store->inMemory());
     store->seed();
     EXPECT_TRUE(open(nowhere)->hasRow("menu"));
-}
-
-// Whether this process can be kept from writing by file rights (not when it runs as root).
-bool rightsAreEnforced(const std::string& dir) {
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool enforced = ::access(dir.c_str(), W_OK) != 0;
-    fs::permissions(dir, fs::perms::owner_all);
-    return enforced;
 }
 
 TEST_F(ProgressStoreTest, ReadOnlyDocumentsDirKeepsTheFileAndStartsFromItsRows) {

@@ -11,12 +11,14 @@ namespace lv::test {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(fs::temp_directory_path()) {}
+
+TempDir::TempDir(const fs::path& parent) {
     static std::atomic<int> counter{0};
     std::random_device rd;
     for (;;) {
-        fs::path p = fs::temp_directory_path() /
-                     ("lumavoc-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+        fs::path p =
+            parent / ("lumavoc-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
         if (fs::create_directory(p)) {
             path_ = p.string();
             return;

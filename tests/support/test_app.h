@@ -23,6 +23,8 @@ using Json = nlohmann::json;
 class TempDir {
   public:
     TempDir();
+    // Inside `parent` instead of the system's temporary directory.
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

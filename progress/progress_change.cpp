@@ -1,0 +1,196 @@
+#include "progress/progress_change.h"
+
+#include <utility>
+
+#include "platform/services/console.h"
+#include "progress/sql_statement.h"
+
+namespace lv {
+
+namespace {
+
+// The first-run rows in the order they are written. The values go in as texts; only the
+// updates later write integers.
+const std::pair<const char*, const char*> kSeedRows[] = {
+    {"menu", "1"},        {"Bathroom", "0"}, {"Bedroom", "0"},       {"Kitchen", "0"},
+    {"Living Hall", "0"}, {"Garden", "0"},   {"languageValue", "3"},
+};
+
+ChangeOutcome outcomeOf(const SqlStatement& statement) {
+    if (statement.ok()) return {};
+    return {fileDidNotTake(statement.errorCode()) ? ChangeOutcome::Result::NotTaken
+                                                  : ChangeOutcome::Result::Refused,
+            statement.errorMessage()};
+}
+
+ChangeOutcome runPlain(sqlite3* db, const char* sql) {
+    SqlStatement statement(db, sql);
+    statement.run();
+    return outcomeOf(statement);
+}
+
+ChangeOutcome createTables(sqlite3* db) {
+    auto outcome = runPlain(db,
+                            "CREATE TABLE IF NOT EXISTS sceneData (id INTEGER PRIMARY KEY "
+                            "autoincrement, sceneName, value);");
+    if (outcome.result != ChangeOutcome::Result::Done) return outcome;
+    return runPlain(db,
+                    "CREATE TABLE IF NOT EXISTS facebookData (id INTEGER PRIMARY KEY "
+                    "autoincrement, firstName,lastName,facebookID);");
+}
+
+ChangeOutcome seed(sqlite3* db) {
+    for (const auto& [name, value] : kSeedRows) {
+        SqlStatement insert(db, "INSERT INTO sceneData VALUES (NULL, ?1, ?2)");
+        insert.bindText(1, name);
+        insert.bindText(2, value);
+        insert.run();
+        if (!insert.ok()) return outcomeOf(insert);
+    }
+    return {};
+}
+
+ChangeOutcome writeLanguage(sqlite3* db, int index) {
+    SqlStatement update(db, "UPDATE sceneData SET value=?1 WHERE sceneName='languageValue'");
+    update.bindInt(1, index);
+    update.run();
+    return outcomeOf(update);
+}
+
+ChangeOutcome markFinished(sqlite3* db, const std::string& room) {
+    SqlStatement update(db, "UPDATE sceneData SET value=6 WHERE sceneName=?1");
+    update.bindText(1, room);
+    update.run();
+    return outcomeOf(update);
+}
+
+ChangeOutcome writeParentChoices(sqlite3* db, const ParentChoices& choices) {
+    // The table is made by the first choice a grown-up makes, so that an older store, and
+    // the readers that know only sceneData, see nothing new until then.
+    auto outcome = runPlain(db,
+                            "CREATE TABLE IF NOT EXISTS parentChoices (choice TEXT PRIMARY KEY, "
+                            "isOn INTEGER NOT NULL)");
+    if (outcome.result != ChangeOutcome::Result::Done) return outcome;
+    for (const auto& [name, field] : kParentChoiceRows) {
+        SqlStatement write(db, "INSERT OR REPLACE INTO parentChoices VALUES (?1, ?2)");
+        write.bindText(1, name);
+        write.bindInt(2, choices.*field ? 1 : 0);
+        write.run();
+        if (!write.ok()) return outcomeOf(write);
+    }
+    return {};
+}
+
+ChangeOutcome resetProgress(sqlite3* db) {
+    // The row numbers start again from 1 too, so the seeding that follows writes the very rows
+    // of a fresh install. sqlite_sequence exists once sceneData has been created.
+    auto outcome = runPlain(db, "DELETE FROM sceneData");
+    if (outcome.result != ChangeOutcome::Result::Done) return outcome;
+    return runPlain(db, "DELETE FROM sqlite_sequence WHERE name='sceneData'");
+}
+
+}  // namespace
+
+const char* ProgressChange::purpose() const {
+    switch (kind) {
+        case Kind::CreateTables:
+            return "creating the tables";
+        case Kind::Seed:
+            return "writing the first-run rows";
+        case Kind::Language:
+            return "writing the language";
+        case Kind::RoomFinished:
+            return "marking a room finished";
+        case Kind::TutorialMarker:
+            return "inserting the tutorial marker";
+        case Kind::ParentChoices:
+            return "writing the grown-ups' choices";
+        case Kind::Reset:
+            return "resetting the progress";
+    }
+    return "writing";
+}
+
+ChangeOutcome applyChange(sqlite3* db, const ProgressChange& change) {
+    switch (change.kind) {
+        case ProgressChange::Kind::CreateTables:
+            return createTables(db);
+        case ProgressChange::Kind::Seed:
+            return seed(db);
+        case ProgressChange::Kind::Language:
+            return writeLanguage(db, change.language);
+        case ProgressChange::Kind::RoomFinished:
+            return markFinished(db, change.room);
+        case ProgressChange::Kind::TutorialMarker:
+            return runPlain(db, "INSERT INTO sceneData VALUES (NULL, 'scenetutorial','1');");
+        case ProgressChange::Kind::ParentChoices:
+            return writeParentChoices(db, change.choices);
+        case ProgressChange::Kind::Reset:
+            return resetProgress(db);
+    }
+    return {};
+}
+
+namespace {
+
+// Undoes whatever the open transaction wrote. SQLite may already have rolled it back itself
+// after a full disk or an I/O error.
+void rollBack(sqlite3* db) {
+    if (!sqlite3_get_autocommit(db)) runPlain(db, "ROLLBACK");
+}
+
+}  // namespace
+
+ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Console& console) {
+    auto begun = runPlain(db, "BEGIN");
+    if (begun.result != ChangeOutcome::Result::Done)
+        return {ChangeOutcome::Result::NotTaken, begun.message};
+    for (auto it = changes.begin(); it != changes.end();) {
+        // A savepoint per change, so that one turned down half-way (a first-run row refused)
+        // leaves none of its statements behind.
+        runPlain(db, "SAVEPOINT change");
+        const auto outcome = applyChange(db, *it);
+        if (outcome.result == ChangeOutcome::Result::NotTaken) {
+            rollBack(db);
+            return outcome;
+        }
+        if (outcome.result == ChangeOutcome::Result::Refused) {
+            runPlain(db, "ROLLBACK TO change");
+            console.print(std::string("data.db: ") + it->purpose() + " failed: " + outcome.message);
+            it = changes.erase(it);
+        } else {
+            ++it;
+        }
+        runPlain(db, "RELEASE change");
+    }
+    auto committed = runPlain(db, "COMMIT");
+    if (committed.result != ChangeOutcome::Result::Done) {
+        rollBack(db);
+        return {ChangeOutcome::Result::NotTaken, committed.message};
+    }
+    return {};
+}
+
+bool fileDidNotTake(int sqliteCode) {
+    switch (sqliteCode & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+        // A file that turns out damaged in the middle of the run: the run goes on from memory
+        // and the next start sets the file aside.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace lv

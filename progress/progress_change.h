@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/parent_choices.h"
+
+namespace lv {
+
+class Console;
+
+// One write of the progress store, kept as data so that a write the file did not take can be
+// made again later, on whichever connection writes next.
+struct ProgressChange {
+    enum class Kind {
+        CreateTables,
+        Seed,
+        Language,
+        RoomFinished,
+        TutorialMarker,
+        ParentChoices,
+        Reset,
+    };
+    Kind kind;
+    std::string room;       // RoomFinished
+    int language = 0;       // Language
+    ParentChoices choices;  // ParentChoices
+
+    bool operator==(const ProgressChange&) const = default;
+    // What the console calls it: "marking a room finished", ...
+    const char* purpose() const;
+};
+
+// How a change went.
+struct ChangeOutcome {
+    enum class Result {
+        Done,
+        // The file could not take it for now (full disk, locked, I/O error, read-only): worth
+        // writing again later.
+        NotTaken,
+        // The database itself turned it down (a constraint or a trigger): writing it again
+        // would only fail again.
+        Refused,
+    };
+    Result result = Result::Done;
+    std::string message;  // SQLite's words, when it did not go through
+};
+
+// Runs the statements of `change` on `db`, without a transaction of its own and without
+// printing anything.
+ChangeOutcome applyChange(sqlite3* db, const ProgressChange& change);
+
+// Writes `changes` in order, in one transaction, so that the file takes all of them or none.
+// A change the database turns down is reported on the console and dropped from `changes`;
+// the others still go in. Done when the file took them, NotTaken (with SQLite's message) when
+// it took none; `changes` is then kept as it is for a later try.
+ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Console& console);
+
+// Whether an SQLite result code says the file could not take a write now, as opposed to the
+// database turning the statement down.
+bool fileDidNotTake(int sqliteCode);
+
+}  // namespace lv
