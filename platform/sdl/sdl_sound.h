@@ -28,6 +28,8 @@ class SdlSound : public Sound {
     void play(const std::string& file) override;
 
     bool open() const { return open_; }
+    // Holds the music where it is, or lets it go on from there.
+    void pauseMusic(bool paused);
 
   private:
     Mix_Chunk* chunk(const std::string& file);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/app_window.h"
@@ -34,11 +35,12 @@ const char* phaseName(TouchPhase phase) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer,
+WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer, Console& console,
                        Console* touchLog)
     : engine_(engine),
       window_(window),
       renderer_(renderer),
+      console_(console),
       touchLog_(touchLog),
       wakeEvent_(SDL_RegisterEvents(1)),
       startTicks_(SDL_GetPerformanceCounter()) {
@@ -73,7 +75,9 @@ void WindowLoop::run() {
         auto moving = [this] {
             return engine_.timeline().animating() || engine_.scenes().fading();
         };
-        PacingState pace{now(), lastFrame, dirty_ || moving(), engine_.timeline().nextDue()};
+        // Hidden, the loop sleeps until the next timer or event; it draws again once shown.
+        auto wantsFrame = [&] { return shown_ && (dirty_ || moving()); };
+        PacingState pace{now(), lastFrame, wantsFrame(), engine_.timeline().nextDue()};
         const auto timeout = uploadsWaiting ? std::optional<int>(0) : waitTimeoutMs(pace);
         SDL_Event event;
         int got = !timeout       ? SDL_WaitEvent(&event)
@@ -91,7 +95,7 @@ void WindowLoop::run() {
         engine_.advanceTo(t);
 
         const bool stillMoving = moving();
-        pace = {t, lastFrame, dirty_ || stillMoving, engine_.timeline().nextDue()};
+        pace = {t, lastFrame, wantsFrame(), engine_.timeline().nextDue()};
         if (frameDue(pace)) {
             draw();
             lastFrame = frameBase(lastFrame, t);
@@ -105,21 +109,10 @@ void WindowLoop::run() {
 bool WindowLoop::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                window_.refresh();
-                renderer_.setPixelScale(window_.pixelStretch().minScale(),
-                                        window_.pixelStretch().maxScale());
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                if (auto cancelled = input_.cancel(lastTouch_)) touch(*cancelled);
-                break;
-            default:
-                break;
-        }
-        dirty_ = true;
+        windowEvent(e.window.event);
         return true;
     }
+    if (e.type == SDL_KEYDOWN) return key(e);
     if (e.type == SDL_RENDER_DEVICE_RESET) {
         renderer_.forgetTextures();
         dirty_ = true;
@@ -142,7 +135,70 @@ void WindowLoop::touch(const TouchEvent& t) {
     dirty_ = true;
 }
 
+void WindowLoop::windowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.refresh();
+            renderer_.setPixelScale(window_.pixelStretch().minScale(),
+                                    window_.pixelStretch().maxScale());
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (auto cancelled = input_.cancel(lastTouch_)) touch(*cancelled);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setShown(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            setShown(true);
+            break;
+        default:
+            break;
+    }
+    dirty_ = true;
+}
+
+void WindowLoop::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    console_.print(shown ? "window shown: music and drawing resume"
+                         : "window hidden: music paused, nothing drawn");
+    if (shown && touchLog_) {
+        touchLog_->print("frames while hidden " + std::to_string(framesWhileHidden_));
+    }
+    framesWhileHidden_ = 0;
+    if (onShown) onShown(shown);
+}
+
+bool WindowLoop::key(const SDL_Event& e) {
+    if (e.key.repeat) return true;
+    const SDL_Keycode k = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    const bool full = window_.screen() == Screen::Full;
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+        switchScreen(full ? Screen::Windowed : Screen::Full);
+    } else if (k == SDLK_ESCAPE && full) {
+        switchScreen(Screen::Windowed);
+    }
+    return true;
+}
+
+void WindowLoop::switchScreen(Screen next) {
+    std::string error;
+    if (!window_.setScreen(next, error)) {
+        console_.print("full screen cannot be switched: " + error);
+        return;
+    }
+    console_.print(next == Screen::Full ? "full screen on" : "full screen off");
+    // The size event that follows brings the stretch up to date; until then the old one holds.
+    dirty_ = true;
+}
+
 void WindowLoop::draw() {
+    if (!shown_) ++framesWhileHidden_;
     renderer_.drawFrame(engine_);
     window_.present();
 }

@@ -29,6 +29,8 @@ struct Services {
     TextMetrics& text;
     Settings settings;
     std::string assetsRoot;
+    // --mute: music and sounds are off for this run, whatever the stored choices say.
+    bool mutedForRun = false;
 
     // The file behind an asset path ("Living Hall/sofa.png").
     std::string asset(const std::string& path) const { return assetsRoot + "/" + path; }
