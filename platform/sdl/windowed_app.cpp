@@ -33,6 +33,8 @@ WindowSize windowSize(const Options& options) {
 
 // The app's own picture for the task bar and the window switcher.
 constexpr const char* kWindowIcon = "appIcon.png";
+// The name of the desktop entry that packaging/ installs.
+constexpr const char* kDesktopId = "com.quorvix.Lumavoc";
 
 bool touchLogWanted() {
     const char* value = std::getenv(kTouchLogVariable);
@@ -45,6 +47,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
     // the idle timer is its own to switch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's class (X11) and app id (Wayland) name the installed desktop entry, so that
+    // the desktop matches the window to its entry and icon. Set in the environment because that
+    // is where SDL reads them; a value the user set wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     LogFile log(defaultLogDir());
     DesktopConsole console(log.ok() ? &log : nullptr);
     if (!log.ok()) console.print("the log cannot be kept in " + defaultLogDir());

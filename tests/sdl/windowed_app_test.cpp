@@ -200,6 +200,9 @@ TEST(WindowedApp, DesktopHabits) {
     EXPECT_NE(geometry.find("Geometry: 512x384"), std::string::npos) << geometry;
     const std::string hints = x.query("xprop -id " + window + " WM_NORMAL_HINTS");
     EXPECT_NE(hints.find("minimum size: 512 by 384"), std::string::npos) << hints;
+    // The window names the desktop entry, which is how the desktop gives it the entry's icon.
+    const std::string wmClass = x.query("xprop -id " + window + " WM_CLASS");
+    EXPECT_NE(wmClass.find("\"com.quorvix.Lumavoc\""), std::string::npos) << wmClass;
     const std::string icon = x.query("xprop -id " + window + " _NET_WM_ICON");
     EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon.substr(0, 200);
 
