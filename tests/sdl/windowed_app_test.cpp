@@ -113,6 +113,11 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
         return !window.empty();
     })) << readFile(log);
     window = window.substr(0, window.find('\n'));
+    // The window shows before the app has started in it; the music it cannot find is told at
+    // start-up, once the app is up.
+    ASSERT_TRUE(test::waitFor([&] {
+        return readFile(log).find("bgmusic.mp3: cannot be played") != std::string::npos;
+    })) << readFile(log);
     // The pointer starts in the middle of the screen, inside the new window, where the window
     // may never learn that it is there; brought in from outside, it enters the window first.
     ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
