@@ -113,14 +113,15 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
         return !window.empty();
     })) << readFile(log);
     window = window.substr(0, window.find('\n'));
-    // The window shows before the app has started in it; the music it cannot find is told at
-    // start-up, once the app is up.
-    ASSERT_TRUE(test::waitFor([&] {
-        return readFile(log).find("bgmusic.mp3: cannot be played") != std::string::npos;
-    })) << readFile(log);
-    // The pointer starts in the middle of the screen, inside the new window, where the window
-    // may never learn that it is there; brought in from outside, it enters the window first.
+    // The window shows before the app has started in it, and on the virtual display the first
+    // click that comes soon after is at times not delivered at all. A click in an empty corner,
+    // until it is told, says that the app takes input now. The pointer is brought in from
+    // outside, so that it enters the window rather than starting inside it.
     ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
+    ASSERT_TRUE(test::waitFor([&] {
+        x.run("xdotool mousemove --window " + window + " 3 3 click 1");
+        return readFile(log).find("touch ended") != std::string::npos;
+    })) << readFile(log);
 
     auto clickAndExpect = [&](Point at, const CanvasStretch& stretch) {
         const std::string command = "DISPLAY=" + name + " xdotool mousemove --window " + window +
@@ -222,6 +223,12 @@ TEST(WindowedApp, DesktopHabits) {
             << line << "\" " << times << " times in:\n"
             << readFile(err);
     };
+    // As in the click test: the app takes input once a click in an empty corner is told.
+    ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
+    ASSERT_TRUE(test::waitFor([&] {
+        x.run("xdotool mousemove --window " + window + " 5 5 click 1");
+        return readFile(err).find("touch ended") != std::string::npos;
+    })) << readFile(err);
     ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
     ASSERT_TRUE(x.run("xdotool key F11"));
     expectInErr("full screen on", 1);
