@@ -6,7 +6,6 @@
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
 #include "platform/sdl/app_window.h"
-#include "platform/sdl/asset_paths.h"
 #include "platform/sdl/desktop_console.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -68,7 +67,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
         console.print(error);
         return 1;
     }
-    if (!window->setIcon(assetFile(options.assets, kWindowIcon), error)) {
+    if (!window->setIcon(options.assets + "/" + kWindowIcon, error)) {
         diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + error);
     }
     FontLibrary fonts(diagnostics);
