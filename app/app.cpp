@@ -32,7 +32,9 @@ void App::registerScenes() {
 void App::start() {
     Services& s = context_.services;
     s.system.setStatusBarHidden(true);
-    // The grown-ups' choices hold from the first note on.
+    // The grown-ups' choices hold from the first note on; --mute silences the run whatever
+    // they are.
+    if (s.mutedForRun) context_.muting.muteThisRun();
     context_.muting.follow(context_.openProgress()->readParentChoices());
     s.sound.playMusic(
         {.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1, .fadeInMs = 5000});

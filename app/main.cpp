@@ -6,17 +6,54 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/asset_root.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/services/install_paths.h"
+
+namespace {
+
+// The asset root of this run: the --assets folder, or else the shipped assets found from where
+// the program itself lies. A run whose assets are missing stops before any window opens: a
+// screen of missing pictures would only hide the mistake. False after saying why.
+bool chooseAssets(lv::Options& options) {
+    if (!options.assets.empty()) {
+        if (lv::holdsAppAssets(options.assets)) return true;
+        std::cerr << "lumavoc: --assets " << options.assets << ": holds none of the app's assets ("
+                  << lv::kAppAssetsHint << ")\n";
+        return false;
+    }
+    const auto searched = lv::shippedDataCandidates(lv::executableDir(), "lumavoc");
+    if (auto found = lv::firstHolding(searched, lv::holdsAppAssets)) {
+        options.assets = *found;
+        return true;
+    }
+    std::cerr << "lumavoc: cannot find the app's assets; looked in:";
+    for (const auto& dir : searched) std::cerr << " " << dir;
+    std::cerr << " (--assets DIR names them)\n";
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = lv::Options::parse(args, LUMAVOC_DEFAULT_ASSETS, error);
+    auto options = lv::Options::parse(args, "", error);
     if (!options) {
         std::cerr << "lumavoc: " << error << "\n" << lv::Options::usage() << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << lv::Options::helpText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "lumavoc " << LUMAVOC_VERSION << "\n";
+        return 0;
+    }
+    if (!chooseAssets(*options)) return 2;
+
     const lv::AppStarter start = [](lv::Services& services) {
         auto app = std::make_shared<lv::App>(services);
         app->start();

@@ -73,6 +73,7 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
                 ads_,       random_,       backend.metrics ? *backend.metrics : estimate_,
                 Settings{}, options.assets} {
     services_.gates = &gates_;
+    services_.mutedForRun = options.mute;
     if (options.settings) services_.settings = Settings::load(*options.settings, &console_);
     for (const auto& dir : {system_.documentsDir(), system_.tempDir()}) {
         if (!ensureDirectory(dir)) console_.print(dir + ": cannot be created");

@@ -1,14 +1,20 @@
 #include "platform/sdl/app_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 
 namespace lv {
 
-std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize size,
+std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize size, Screen screen,
                                            std::string& error) {
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const int width = std::max(size.width, kMinimumWindow.width);
+    const int height = std::max(size.height, kMinimumWindow.height);
+    std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (screen == Screen::Full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -25,8 +31,10 @@ std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize 
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    // Shown only now: making the renderer may replace the native window (to give it a GL
-    // context), and a click on the first one would be lost.
+    // Set only now, as the size hint of the native window, which making the renderer may
+    // replace (to give it a GL context).
+    SDL_SetWindowMinimumSize(window, kMinimumWindow.width, kMinimumWindow.height);
+    // Shown only now: a click on the first native window would be lost.
     SDL_ShowWindow(window);
     std::unique_ptr<AppWindow> app(new AppWindow(window, renderer));
     app->refresh();
@@ -63,6 +71,31 @@ void AppWindow::refresh() {
 
 void AppWindow::present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool AppWindow::setScreen(Screen screen, std::string& error) {
+    const std::uint32_t flags = screen == Screen::Full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (SDL_SetWindowFullscreen(sdlWindow_, flags) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+Screen AppWindow::screen() const {
+    const std::uint32_t full = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return (SDL_GetWindowFlags(sdlWindow_) & full) != 0 ? Screen::Full : Screen::Windowed;
+}
+
+bool AppWindow::setIcon(const std::string& file, std::string& error) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(sdlWindow_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 }  // namespace lv

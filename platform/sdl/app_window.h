@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,18 @@ struct SDL_Renderer;
 
 namespace lv {
 
+// The smallest window the canvas is stretched over: half the canvas on each axis, below which
+// the words under the object buttons stop being readable.
+inline constexpr WindowSize kMinimumWindow{512, 384};
+
+enum class Screen { Windowed, Full };
+
 // The resizable desktop window and its renderer, with the canvas stretched over it. Call
 // refresh() after the window changes size.
 class AppWindow {
   public:
-    static std::unique_ptr<AppWindow> open(const std::string& title, WindowSize size,
+    // A size below kMinimumWindow is raised to it.
+    static std::unique_ptr<AppWindow> open(const std::string& title, WindowSize size, Screen screen,
                                            std::string& error);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
@@ -31,6 +39,14 @@ class AppWindow {
     const CanvasStretch& pixelStretch() const { return pixelStretch_; }
 
     void present();
+
+    // Full screen at the desktop's own resolution, so that switching changes no video mode.
+    // False with `error` set when the system refuses.
+    bool setScreen(Screen screen, std::string& error);
+    Screen screen() const;
+    // The picture the system shows for the window (task bar, switcher); false with `error` set
+    // when it cannot be read.
+    bool setIcon(const std::string& file, std::string& error);
 
   private:
     AppWindow(SDL_Window* window, SDL_Renderer* renderer)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/geometry.h"
+#include "platform/services/window_size.h"
 
 namespace lv {
 
@@ -21,13 +22,5 @@ struct CanvasStretch {
     double minScale() const { return scaleX < scaleY ? scaleX : scaleY; }
     double maxScale() const { return scaleX > scaleY ? scaleX : scaleY; }
 };
-
-struct WindowSize {
-    int width = 1024;
-    int height = 768;
-};
-
-// Reads "WxH" (for instance "1280x720"); nothing when the text is not two positive sizes.
-std::optional<WindowSize> parseWindowSize(const std::string& text);
 
 }  // namespace lv

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/diagnostics.h"
+#include "platform/sdl/hushed_stderr.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/services/asset_path.h"
 
@@ -25,18 +26,24 @@ int mixerVolume(double volume) {
 
 SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics)
     : assetsRoot_(std::move(assetsRoot)), diagnostics_(diagnostics) {
-    audio_ = std::make_unique<SdlLibraries>(SDL_INIT_AUDIO);
-    if (!audio_->ok()) {
-        diagnostics_.say("sound is off: " + audio_->error());
-        return;
+    std::string off;
+    std::string noMp3;
+    {
+        HushedStderr quiet;
+        audio_ = std::make_unique<SdlLibraries>(SDL_INIT_AUDIO);
+        if (!audio_->ok()) {
+            off = audio_->error();
+        } else {
+            // The music and the spoken words are mp3; Debian's mixer decodes them through a
+            // plug-in that may be missing.
+            if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) noMp3 = Mix_GetError();
+            if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+                off = Mix_GetError();
+        }
     }
-    // The music and the spoken words are mp3; Debian's mixer decodes them through a plug-in
-    // that may be missing.
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        diagnostics_.say(std::string("sound: no mp3 decoder: ") + Mix_GetError());
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        diagnostics_.say(std::string("sound is off: ") + Mix_GetError());
+    if (!noMp3.empty()) diagnostics_.say("sound: no mp3 decoder: " + noMp3);
+    if (!off.empty()) {
+        diagnostics_.say("sound is off: " + off);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -79,6 +86,15 @@ void SdlSound::playMusic(const MusicSpec& request) {
     const int fadeMs = static_cast<int>(std::max(0.0, request.fadeInMs));
     if (Mix_FadeInMusic(music_, loops, fadeMs) != 0) {
         diagnostics_.say(file + ": cannot be played: " + Mix_GetError());
+    }
+}
+
+void SdlSound::pauseMusic(bool paused) {
+    if (!open_ || !music_) return;
+    if (paused) {
+        Mix_PauseMusic();
+    } else {
+        Mix_ResumeMusic();
     }
 }
 

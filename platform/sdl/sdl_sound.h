@@ -31,6 +31,8 @@ class SdlSound : public Sound {
     void setSoundsMuted(bool muted) override;
 
     bool open() const { return open_; }
+    // Holds the music where it is, or lets it go on from there.
+    void pauseMusic(bool paused);
 
   private:
     Mix_Chunk* chunk(const std::string& file);

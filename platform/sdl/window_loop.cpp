@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/alert_painter.h"
@@ -37,11 +38,12 @@ const char* phaseName(TouchPhase phase) {
 }  // namespace
 
 WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer,
-                       AlertPanel& alerts, Console* touchLog)
+                       AlertPanel& alerts, Console& console, Console* touchLog)
     : engine_(engine),
       window_(window),
       renderer_(renderer),
       alerts_(alerts),
+      console_(console),
       touchLog_(touchLog),
       wakeEvent_(SDL_RegisterEvents(1)),
       startTicks_(SDL_GetPerformanceCounter()) {
@@ -76,7 +78,9 @@ void WindowLoop::run() {
         auto moving = [this] {
             return engine_.timeline().animating() || engine_.scenes().fading();
         };
-        PacingState pace{now(), lastFrame, dirty_ || moving(), engine_.timeline().nextDue()};
+        // Hidden, the loop sleeps until the next timer or event; it draws again once shown.
+        auto wantsFrame = [&] { return shown_ && (dirty_ || moving()); };
+        PacingState pace{now(), lastFrame, wantsFrame(), engine_.timeline().nextDue()};
         const auto timeout = uploadsWaiting ? std::optional<int>(0) : waitTimeoutMs(pace);
         SDL_Event event;
         int got = !timeout       ? SDL_WaitEvent(&event)
@@ -95,7 +99,7 @@ void WindowLoop::run() {
         followAlert();
 
         const bool stillMoving = moving();
-        pace = {t, lastFrame, dirty_ || stillMoving, engine_.timeline().nextDue()};
+        pace = {t, lastFrame, wantsFrame(), engine_.timeline().nextDue()};
         if (frameDue(pace)) {
             draw();
             lastFrame = frameBase(lastFrame, t);
@@ -109,30 +113,24 @@ void WindowLoop::run() {
 bool WindowLoop::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                window_.refresh();
-                renderer_.setPixelScale(window_.pixelStretch().minScale(),
-                                        window_.pixelStretch().maxScale());
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                if (auto cancelled = input_.cancel(lastTouch_)) touch(*cancelled);
-                break;
-            default:
-                break;
-        }
-        dirty_ = true;
+        windowEvent(e.window.event);
         return true;
+    }
+    if (e.type == SDL_KEYDOWN) {
+        // An alert answers Return and Escape; Alt+Enter and F11 still switch full screen.
+        const SDL_Keycode k = e.key.keysym.sym;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (alerts_.shown() && !alt &&
+            (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE)) {
+            alerts_.dismiss();
+            followAlert();
+            return true;
+        }
+        return key(e);
     }
     if (e.type == SDL_RENDER_DEVICE_RESET) {
         renderer_.forgetTextures();
         dirty_ = true;
-        return true;
-    }
-    if (e.type == SDL_KEYDOWN && alerts_.shown()) {
-        const SDL_Keycode key = e.key.keysym.sym;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) alerts_.dismiss();
-        followAlert();
         return true;
     }
     if (auto t = input_.map(e, window_.windowStretch())) touch(*t);
@@ -172,7 +170,70 @@ void WindowLoop::touch(const TouchEvent& t) {
     followAlert();
 }
 
+void WindowLoop::windowEvent(std::uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.refresh();
+            renderer_.setPixelScale(window_.pixelStretch().minScale(),
+                                    window_.pixelStretch().maxScale());
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (auto cancelled = input_.cancel(lastTouch_)) touch(*cancelled);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setShown(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            setShown(true);
+            break;
+        default:
+            break;
+    }
+    dirty_ = true;
+}
+
+void WindowLoop::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    console_.print(shown ? "window shown: music and drawing resume"
+                         : "window hidden: music paused, nothing drawn");
+    if (shown && touchLog_) {
+        touchLog_->print("frames while hidden " + std::to_string(framesWhileHidden_));
+    }
+    framesWhileHidden_ = 0;
+    if (onShown) onShown(shown);
+}
+
+bool WindowLoop::key(const SDL_Event& e) {
+    if (e.key.repeat) return true;
+    const SDL_Keycode k = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    const bool full = window_.screen() == Screen::Full;
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+        switchScreen(full ? Screen::Windowed : Screen::Full);
+    } else if (k == SDLK_ESCAPE && full) {
+        switchScreen(Screen::Windowed);
+    }
+    return true;
+}
+
+void WindowLoop::switchScreen(Screen next) {
+    std::string error;
+    if (!window_.setScreen(next, error)) {
+        console_.print("full screen cannot be switched: " + error);
+        return;
+    }
+    console_.print(next == Screen::Full ? "full screen on" : "full screen off");
+    // The size event that follows brings the stretch up to date; until then the old one holds.
+    dirty_ = true;
+}
+
 void WindowLoop::draw() {
+    if (!shown_) ++framesWhileHidden_;
     renderer_.drawFrame(engine_);
     drawAlert(window_.renderer(), renderer_, alerts_);
     window_.present();

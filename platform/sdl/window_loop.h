@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "platform/sdl/app_window.h"
 #include "platform/sdl/input_mapper.h"
 
 union SDL_Event;
@@ -9,20 +11,24 @@ union SDL_Event;
 namespace lv {
 
 class AlertPanel;
-class AppWindow;
 class Console;
 class Engine;
 class FrameRenderer;
 
 // The event thread of the window: input, work posted from other threads, the clock and the
 // frames. It sleeps in SDL until the next frame, the next timer or the next event, so an app
-// at rest takes no processor time. While an alert is shown, touches and the keys Return and
+// at rest takes no processor time. While the window is minimised or hidden nothing is drawn:
+// it wakes only for timers and events. While an alert is shown, touches and the keys Return and
 // Escape go to the alert and none to the app.
+//
+// Keys: F11 and Alt+Enter switch full screen on and off, Escape leaves it.
 class WindowLoop {
   public:
-    // `touchLog`: where each touch handed to the app is told in canvas points, for tests; null
-    // for none.
+    // `console`: where the loop's own diagnostics go. `touchLog`: where each touch handed to the
+    // app is told in canvas points, and how many frames were drawn while the window was hidden,
+    // for tests; null for none.
     WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer, AlertPanel& alerts,
+               Console& console,
                Console* touchLog);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
@@ -30,6 +36,9 @@ class WindowLoop {
 
     // Runs until the window is closed or the process is asked to quit.
     void run();
+
+    // Called with false when the window is minimised or hidden, with true when it is back.
+    std::function<void(bool shown)> onShown;
 
   private:
     double now() const;
@@ -40,11 +49,16 @@ class WindowLoop {
     // a frame whenever the alert changes.
     void followAlert();
     void draw();
+    void windowEvent(std::uint8_t event);
+    bool key(const SDL_Event& event);
+    void setShown(bool shown);
+    void switchScreen(Screen next);
 
     Engine& engine_;
     AppWindow& window_;
     FrameRenderer& renderer_;
     AlertPanel& alerts_;
+    Console& console_;
     Console* touchLog_;
     InputMapper input_;
     std::uint32_t wakeEvent_;
@@ -53,6 +67,8 @@ class WindowLoop {
     bool appTouchDown_ = false;  // a touch handed to the app has begun and not ended
     std::uint64_t alertRevision_ = 0;
     bool dirty_ = true;
+    bool shown_ = true;
+    int framesWhileHidden_ = 0;
 };
 
 }  // namespace lv

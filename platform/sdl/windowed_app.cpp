@@ -1,13 +1,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <iostream>
 
 #include "platform/engine/engine.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
 #include "platform/sdl/alert_panel.h"
 #include "platform/sdl/app_window.h"
+#include "platform/sdl/desktop_console.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_renderer.h"
@@ -15,8 +15,8 @@
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_system.h"
-#include "platform/sdl/stdout_console.h"
 #include "platform/sdl/window_loop.h"
+#include "platform/services/log_file.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
 #include "platform/services/services.h"
@@ -25,12 +25,16 @@ namespace lv {
 
 namespace {
 
-WindowSize windowSize(const Options& options, Console& console) {
+// The command line has checked the size already.
+WindowSize windowSize(const Options& options) {
     if (!options.windowSize) return {};
-    if (auto size = parseWindowSize(*options.windowSize)) return *size;
-    console.print("--window " + *options.windowSize + ": not a size like 1280x720; using 1024x768");
-    return {};
+    return parseWindowSize(*options.windowSize).value_or(WindowSize{});
 }
+
+// The app's own picture for the task bar and the window switcher.
+constexpr const char* kWindowIcon = "appIcon.png";
+// The name of the desktop entry that packaging/ installs.
+constexpr const char* kDesktopId = "com.quorvix.Lumavoc";
 
 bool touchLogWanted() {
     const char* value = std::getenv(kTouchLogVariable);
@@ -46,18 +50,29 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // A tap is a tap, also the one that brings the window to the front: on X11 SDL would
     // otherwise drop a click that comes within a few milliseconds of the window's focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's class (X11) and app id (Wayland) name the installed desktop entry, so that
+    // the desktop matches the window to its entry and icon. Set in the environment because that
+    // is where SDL reads them; a value the user set wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+    LogFile log(defaultLogDir());
+    DesktopConsole console(log.ok() ? &log : nullptr);
+    if (!log.ok()) console.print("the log cannot be kept in " + defaultLogDir());
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.ok()) {
-        std::cerr << "lumavoc: " << video.error() << "\n";
+        console.print(video.error());
         return 1;
     }
-    StdoutConsole console;
     Diagnostics diagnostics(&console);
     std::string error;
-    auto window = AppWindow::open("Lumavoc", windowSize(options, console), error);
+    auto window = AppWindow::open("Lumavoc", windowSize(options),
+                                  options.fullscreen ? Screen::Full : Screen::Windowed, error);
     if (!window) {
-        std::cerr << "lumavoc: " << error << "\n";
+        console.print(error);
         return 1;
+    }
+    if (!window->setIcon(options.assets + "/" + kWindowIcon, error)) {
+        diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + error);
     }
     FontLibrary fonts(diagnostics);
     TtfTextMetrics metrics(fonts);
@@ -77,11 +92,15 @@ int runWindowed(const Options& options, const AppStarter& start) {
     auto ads = makeOverlayAdBanner(engine);
     Services services{engine, sound,  system,  console,  *facebook,     *downloader,
                       *ads,   random, metrics, settings, options.assets};
+    services.mutedForRun = options.mute;
     for (const auto& dir : {system.documentsDir(), system.tempDir()}) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }
 
-    WindowLoop loop(engine, *window, renderer, alerts, touchLogWanted() ? &console : nullptr);
+    WindowLoop loop(engine, *window, renderer, alerts, console,
+                    touchLogWanted() ? &console : nullptr);
+    // Out of sight, the music waits where it was.
+    loop.onShown = [&sound](bool shown) { sound.pauseMusic(!shown); };
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the
     // fade still shows the scene before it.
     engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };

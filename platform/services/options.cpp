@@ -3,11 +3,34 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/services/window_size.h"
+
 namespace lv {
 
 const char* Options::usage() {
-    return "usage: lumavoc [--script FILE|-] [--platform NAME] [--data-dir DIR] [--temp-dir DIR]\n"
-           "               [--assets DIR] [--settings FILE] [--window WxH]";
+    return "usage: lumavoc [--fullscreen] [--window WxH] [--mute] [--platform NAME]\n"
+           "               [--data-dir DIR] [--temp-dir DIR] [--assets DIR] [--settings FILE]\n"
+           "       lumavoc --script FILE|-  [--platform NAME] [--data-dir DIR] [--temp-dir DIR]\n"
+           "               [--assets DIR] [--settings FILE]\n"
+           "       lumavoc --help | --version";
+}
+
+std::string Options::helpText() {
+    return std::string(usage()) +
+           "\n\n"
+           "Lumavoc, an illustrated vocabulary book for young children.\n"
+           "\n"
+           "  --fullscreen       start in full screen (F11 or Alt+Enter switch, Escape leaves)\n"
+           "  --window WxH       the window's size, for instance 1280x720\n"
+           "  --mute             music and sounds off for this run\n"
+           "  --platform NAME    the platform name the app is told (\"iPhone OS\" shows sharing)\n"
+           "  --data-dir DIR     where the progress (data.db) is kept\n"
+           "  --temp-dir DIR     where the downloaded profile picture goes\n"
+           "  --assets DIR       the pictures, sounds and word lists to use\n"
+           "  --settings FILE    service identities and addresses (JSON)\n"
+           "  --script FILE|-    run without a window, driven by the commands in FILE\n"
+           "  --help             show this help and end\n"
+           "  --version          show the version and end\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args,
@@ -39,6 +62,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
         if (target) {
             *target = value();
             if (!*target) return std::nullopt;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--assets") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -47,6 +78,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
             error = "unknown argument: " + a;
             return std::nullopt;
         }
+    }
+    if (o.windowSize && !parseWindowSize(*o.windowSize)) {
+        error = "--window " + *o.windowSize + ": not a size like 1280x720";
+        return std::nullopt;
     }
     return o;
 }

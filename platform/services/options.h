@@ -14,12 +14,18 @@ struct Options {
     std::optional<std::string> tempDir;
     std::string assets;
     std::optional<std::string> settings;
-    std::optional<std::string> windowSize;  // "WxH", windowed only
+    std::optional<std::string> windowSize;  // "WxH", windowed only; checked by parse()
+    bool fullscreen = false;                // windowed only
+    bool mute = false;                      // music and sounds off for this run
+    bool help = false;                      // print helpText() and end
+    bool version = false;                   // print the version and end
 
     // On a bad command line, `error` says why.
     static std::optional<Options> parse(const std::vector<std::string>& args,
                                         const std::string& defaultAssets, std::string& error);
     static const char* usage();
+    // The usage and a line on each option, for --help.
+    static std::string helpText();
 };
 
 // The platform name this build reports when --platform does not say otherwise.

@@ -33,6 +33,8 @@ struct Services {
     Settings settings;
     std::string assetsRoot;
     GateWatcher* gates = nullptr;  // none: nobody watches the parental gates
+    // --mute: music and sounds are off for this run, whatever the stored choices say.
+    bool mutedForRun = false;
 
     // The file behind an asset path ("Living Hall/sofa.png"); nothing when the path, which may
     // come from a data file, would lead out of the asset root.

@@ -21,6 +21,7 @@
 #include "platform/sdl/window_loop.h"
 #include "platform/services/text_metrics.h"
 #include "tests/sdl/sdl_fixtures.h"
+#include "tests/support/console_lines.h"
 
 namespace lv {
 namespace {
@@ -255,10 +256,10 @@ class AlertWindow : public ::testing::Test {
         std::string error;
         sdl = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         ASSERT_TRUE(sdl->ok()) << sdl->error();
-        window = AppWindow::open("Lumavoc", {}, error);
+        window = AppWindow::open("Lumavoc", {}, Screen::Windowed, error);
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<FrameRenderer>(window->renderer(), fonts, diagnostics);
-        loop = std::make_unique<WindowLoop>(engine, *window, *renderer, alerts, nullptr);
+        loop = std::make_unique<WindowLoop>(engine, *window, *renderer, alerts, console, nullptr);
         auto catcher = engine.overlay().add(std::make_shared<RectNode>());
         catcher->pos = {kCanvasWidth / 2, kCanvasHeight / 2};
         catcher->size = {kCanvasWidth, kCanvasHeight};
@@ -300,6 +301,7 @@ class AlertWindow : public ::testing::Test {
     // is leak-checked; every other check stays on here.
     IgnoredAllocations driverNoise;
     std::unique_ptr<SdlLibraries> sdl;
+    test::ConsoleLines console;
     Diagnostics diagnostics;
     FontLibrary fonts{diagnostics};
     TtfTextMetrics metrics{fonts};

@@ -27,10 +27,10 @@ namespace lv::test {
 class ChildProcess {
   public:
     // `env` is added to, and replaces entries of, this process's environment. Standard output
-    // and error go to `outputFile` when given.
+    // and error go to `outputFile` when given; standard error to `errorFile` when that is given.
     ChildProcess(const std::vector<std::string>& argv,
-                 const std::map<std::string, std::string>& env,
-                 const std::string& outputFile = "") {
+                 const std::map<std::string, std::string>& env, const std::string& outputFile = "",
+                 const std::string& errorFile = "") {
         std::map<std::string, std::string> merged;
         for (char** e = environ; *e; ++e) {
             const std::string entry(*e);
@@ -53,7 +53,12 @@ class ChildProcess {
         const std::string out = outputFile.empty() ? "/dev/null" : outputFile;
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (errorFile.empty()) {
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         if (posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);

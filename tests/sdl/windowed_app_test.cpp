@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/sdl/canvas_stretch.h"
 #include "platform/sdl/sdl_backend.h"
@@ -29,26 +32,50 @@ std::string touchLine(const char* phase, Point canvas) {
     return line;
 }
 
+// A virtual X screen of 1280 x 720 for one test.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() : number_(test::freeDisplay()), name_(":" + std::to_string(number_)) {
+        if (number_ < 0) return;
+        xvfb_ = std::make_unique<test::ChildProcess>(
+            std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1280x720x24", "-nolisten",
+                                     "tcp"},
+            std::map<std::string, std::string>{});
+        up_ = xvfb_->started() && test::waitFor([&] {
+                  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_));
+              });
+    }
+    bool up() const { return up_; }
+    const std::string& name() const { return name_; }
+    // Runs an X client (xdotool, xprop) on this display; its standard output.
+    std::string query(const std::string& command) const {
+        return test::commandOutput("DISPLAY=" + name_ + " " + command + " 2>/dev/null");
+    }
+    bool run(const std::string& command) const {
+        return std::system(("DISPLAY=" + name_ + " " + command).c_str()) == 0;
+    }
+
+  private:
+    int number_;
+    std::string name_;
+    std::unique_ptr<test::ChildProcess> xvfb_;
+    bool up_ = false;
+};
+
 TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
     if (!test::onPath("Xvfb") || !test::onPath("xdotool")) {
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps installs them)";
     }
     const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
     ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
-    const int display = test::freeDisplay();
-    ASSERT_GT(display, 0);
-    const std::string name = ":" + std::to_string(display);
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
+    const std::string name = x.name();
 
-    test::ChildProcess xvfb({"Xvfb", name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {});
-    ASSERT_TRUE(xvfb.started());
-    ASSERT_TRUE(test::waitFor([&] {
-        return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display));
-    })) << "Xvfb did not come up on "
-        << name;
-
-    // A stand-in asset folder with nothing in it: the app must come up all the same.
+    // A stand-in asset folder with every picture and sound missing: the app must come up all
+    // the same.
     test::ScratchDir dir("window");
-    std::filesystem::create_directories(dir.file("assets"));
+    std::filesystem::create_directories(dir.file("assets/Menu"));
     const std::string log = dir.file("out.txt");
     // In a sanitizer build the system libraries behind the window (D-Bus, drivers that SDL loads
     // and unloads) leave allocations at exit that the leak checker cannot place; the backend's
@@ -61,6 +88,7 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
                                {{"DISPLAY", name},
                                 {"SDL_VIDEODRIVER", "x11"},
                                 {"SDL_AUDIODRIVER", "dummy"},
+                                {"XDG_STATE_HOME", dir.file("state")},
                                 {"ASAN_OPTIONS", asanOptions},
                                 {kTouchLogVariable, "1"}},
                                log);
@@ -73,6 +101,15 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
         return !window.empty();
     })) << readFile(log);
     window = window.substr(0, window.find('\n'));
+    // The window shows before the app has started in it, and on the virtual display the first
+    // click that comes soon after is at times not delivered at all. A click in an empty corner,
+    // until it is told, says that the app takes input now. The pointer is brought in from
+    // outside, so that it enters the window rather than starting inside it.
+    ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
+    ASSERT_TRUE(test::waitFor([&] {
+        x.run("xdotool mousemove --window " + window + " 3 3 click 1");
+        return readFile(log).find("touch ended") != std::string::npos;
+    })) << readFile(log);
 
     auto clickAndExpect = [&](Point at, const CanvasStretch& stretch) {
         const std::string command = "DISPLAY=" + name + " xdotool mousemove --window " + window +
@@ -93,16 +130,16 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
 
     // Made taller than wide, the stretch follows the new size.
     const std::string resize =
-        "DISPLAY=" + name + " xdotool windowsize --sync " + window + " 500 600";
+        "DISPLAY=" + name + " xdotool windowsize --sync " + window + " 520 600";
     ASSERT_EQ(std::system(resize.c_str()), 0) << resize;
-    const auto tall = CanvasStretch::forWindow(500, 600);
+    const auto tall = CanvasStretch::forWindow(520, 600);
     // Near the far corner, still on the 1280 x 720 screen (the window sits at 140, 110).
-    const Point corner{490, 590};
+    const Point corner{510, 590};
     // The app learns of the new size through its own events; the first click after it may
     // come before, so the check waits for a click that lands as the new size maps it.
     EXPECT_TRUE(test::waitFor([&] {
         const std::string command =
-            "DISPLAY=" + name + " xdotool mousemove --window " + window + " 490 590 click 1";
+            "DISPLAY=" + name + " xdotool mousemove --window " + window + " 510 590 click 1";
         if (std::system(command.c_str()) != 0) return false;
         return readFile(log).find(touchLine("ended", tall.toCanvas(corner))) != std::string::npos;
     })) << readFile(log);
@@ -112,6 +149,107 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
     ASSERT_TRUE(status) << "the app did not end when asked";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n"
                                                                  << readFile(log);
+}
+
+// What a desktop user expects of the window: it cannot be squeezed below half the canvas, it
+// carries the app's icon, F11, Alt+Enter and Escape switch full screen, out of sight it draws
+// nothing, and its diagnostics go to standard error and the log, with one line for missing
+// sound instead of the audio libraries' own.
+TEST(WindowedApp, DesktopHabits) {
+    if (!test::onPath("Xvfb") || !test::onPath("xdotool") || !test::onPath("xprop")) {
+        GTEST_SKIP() << "Xvfb, xdotool and xprop are needed (scripts/install-deps installs them)";
+    }
+    const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
+    ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
+
+    test::ScratchDir dir("window-habits");
+    const std::string out = dir.file("out.txt");
+    const std::string err = dir.file("err.txt");
+    const std::string log = dir.file("state/lumavoc/lumavoc.log");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
+    // ALSA on a machine without a sound card is what prints the most on its own; with a card
+    // the sound simply opens.
+    test::ChildProcess lumavoc(
+        {app, "--window", "300x200", "--data-dir", dir.file("data"), "--temp-dir", dir.file("tmp")},
+        {{"DISPLAY", x.name()},
+         {"SDL_VIDEODRIVER", "x11"},
+         {"SDL_AUDIODRIVER", "alsa"},
+         {"XDG_STATE_HOME", dir.file("state")},
+         {"ASAN_OPTIONS", asanOptions},
+         {kTouchLogVariable, "1"}},
+        out, err);
+    ASSERT_TRUE(lumavoc.started());
+    std::string window;
+    ASSERT_TRUE(test::waitFor([&] {
+        window = x.query("xdotool search --onlyvisible --name '^Lumavoc$'");
+        return !window.empty();
+    })) << readFile(err);
+    window = window.substr(0, window.find('\n'));
+
+    // Asked for less, the window opens at its minimum, and tells the window manager so.
+    const std::string geometry = x.query("xdotool getwindowgeometry " + window);
+    EXPECT_NE(geometry.find("Geometry: 512x384"), std::string::npos) << geometry;
+    const std::string hints = x.query("xprop -id " + window + " WM_NORMAL_HINTS");
+    EXPECT_NE(hints.find("minimum size: 512 by 384"), std::string::npos) << hints;
+    // The window names the desktop entry, which is how the desktop gives it the entry's icon.
+    const std::string wmClass = x.query("xprop -id " + window + " WM_CLASS");
+    EXPECT_NE(wmClass.find("\"com.quorvix.Lumavoc\""), std::string::npos) << wmClass;
+    const std::string icon = x.query("xprop -id " + window + " _NET_WM_ICON");
+    EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon.substr(0, 200);
+
+    auto expectInErr = [&](const std::string& line, int times) {
+        EXPECT_TRUE(test::waitFor([&] {
+            const std::string text = readFile(err);
+            int n = 0;
+            for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+                ++n;
+            return n >= times;
+        })) << "expected \""
+            << line << "\" " << times << " times in:\n"
+            << readFile(err);
+    };
+    // As in the click test: the app takes input once a click in an empty corner is told.
+    ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
+    ASSERT_TRUE(test::waitFor([&] {
+        x.run("xdotool mousemove --window " + window + " 5 5 click 1");
+        return readFile(err).find("touch ended") != std::string::npos;
+    })) << readFile(err);
+    ASSERT_TRUE(x.run("xdotool windowfocus --sync " + window));
+    ASSERT_TRUE(x.run("xdotool key F11"));
+    expectInErr("full screen on", 1);
+    ASSERT_TRUE(x.run("xdotool key Escape"));
+    expectInErr("full screen off", 1);
+    ASSERT_TRUE(x.run("xdotool key Escape"));  // windowed already: nothing to leave
+    ASSERT_TRUE(x.run("xdotool key alt+Return"));
+    expectInErr("full screen on", 2);
+    ASSERT_TRUE(x.run("xdotool key F11"));
+    expectInErr("full screen off", 2);
+
+    ASSERT_TRUE(x.run("xdotool windowunmap --sync " + window));
+    expectInErr("window hidden: music paused, nothing drawn", 1);
+    ASSERT_TRUE(x.run("xdotool windowmap --sync " + window));
+    expectInErr("window shown: music and drawing resume", 1);
+    expectInErr("frames while hidden 0", 1);
+
+    const auto status = lumavoc.stop();
+    ASSERT_TRUE(status) << "the app did not end when asked";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(err);
+
+    const std::string errText = readFile(err);
+    EXPECT_EQ(readFile(out), "") << "diagnostics go to standard error";
+    EXPECT_EQ(errText.find("ALSA lib"), std::string::npos) << errText;
+    EXPECT_EQ(errText.find("full screen on\nfull screen on"), std::string::npos)
+        << "the Escape in a window switched nothing";
+    const auto soundOff = errText.find("sound is off");
+    if (soundOff != std::string::npos) {
+        EXPECT_EQ(errText.find("sound is off", soundOff + 1), std::string::npos) << "one line";
+    }
+    const std::string logText = readFile(log);
+    EXPECT_NE(logText.find(" full screen on\n"), std::string::npos) << "the log: " << logText;
+    EXPECT_NE(logText.find(" window hidden: music paused"), std::string::npos) << logText;
 }
 
 }  // namespace

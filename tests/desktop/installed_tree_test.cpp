@@ -1,0 +1,158 @@
+// The app as a user installs it: `cmake --install` into a fresh prefix, run from elsewhere,
+// with the files the desktop needs to list it, and the Debian package made from the same tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/desktop/command.h"
+#include "tests/sdl/child_process.h"
+#include "tests/support/test_app.h"
+
+namespace lv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kId = "com.quorvix.Lumavoc";
+
+class InstalledTree : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        prefix_ = new TempDir;
+        const auto r = runCommand(shellQuoted(LUMAVOC_CMAKE_COMMAND) + " --install " +
+                                  shellQuoted(LUMAVOC_BINARY_DIR) + " --prefix " +
+                                  shellQuoted(prefix_->path()));
+        installed_ = r.status == 0;
+        if (!installed_) installError_ = new std::string(r.out + r.err);
+    }
+    static void TearDownTestSuite() {
+        delete prefix_;
+        delete installError_;
+        prefix_ = nullptr;
+        installError_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(installed_) << (installError_ ? *installError_ : ""); }
+    static fs::path in(const std::string& path) { return fs::path(prefix_->path()) / path; }
+
+    static TempDir* prefix_;
+    static bool installed_;
+    static std::string* installError_;
+};
+
+TempDir* InstalledTree::prefix_ = nullptr;
+bool InstalledTree::installed_ = false;
+std::string* InstalledTree::installError_ = nullptr;
+
+TEST_F(InstalledTree, HoldsTheProgramItsAssetsAndTheDesktopFiles) {
+    const std::string id = kId;
+    const std::string files[] = {
+        "bin/lumavoc",
+        "share/lumavoc/bgmusic.mp3",
+        "share/lumavoc/appIcon.png",
+        "share/lumavoc/Living Hall/data.xml",
+        "share/lumavoc/quiz/quiz.xml",
+        "share/applications/" + id + ".desktop",
+        "share/metainfo/" + id + ".metainfo.xml",
+        "share/icons/hicolor/48x48/apps/" + id + ".png",
+        "share/icons/hicolor/128x128/apps/" + id + ".png",
+        "share/icons/hicolor/256x256/apps/" + id + ".png",
+        "share/icons/hicolor/scalable/apps/" + id + ".svg",
+        "share/man/man6/lumavoc.6",
+    };
+    for (const auto& f : files) EXPECT_TRUE(fs::is_regular_file(in(f))) << f;
+    EXPECT_FALSE(fs::exists(in("bin/assets"))) << "the build tree's link is not installed";
+}
+
+TEST_F(InstalledTree, RunsFromAnotherFolderOnItsOwnAssets) {
+    TempDir data;
+    TempDir elsewhere;
+    const std::string shot = elsewhere.path() + "/menu.png";
+    const auto r =
+        runCommand("cd " + shellQuoted(elsewhere.path()) + " && printf 'wait 1000\\nshot " + shot +
+                   "\\ndump\\n' | " + shellQuoted(in("bin/lumavoc").string()) +
+                   " --script - --data-dir " + shellQuoted(data.path()));
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("\"scene\":\"menu\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("cannot"), std::string::npos) << "every picture drawn:\n" << r.out;
+    EXPECT_TRUE(fs::is_regular_file(shot));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(data.path()) / "data.db"));
+}
+
+TEST_F(InstalledTree, WithItsAssetsGoneItSaysSoRatherThanUsingTheSources) {
+    // A copy of the installed tree without share/lumavoc: nothing compiled in may lead the
+    // program back to the source folder.
+    TempDir copy;
+    fs::create_directories(fs::path(copy.path()) / "bin");
+    fs::copy_file(in("bin/lumavoc"), fs::path(copy.path()) / "bin/lumavoc");
+    const auto r = runCommand("cd / && " + shellQuoted(copy.path() + "/bin/lumavoc") +
+                              " --script - </dev/null");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cannot find the app's assets"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(copy.path() + "/share/lumavoc"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(InstalledTree, DesktopEntryAndMetainfoValidate) {
+    if (!onPath("desktop-file-validate") || !onPath("appstreamcli")) {
+        GTEST_SKIP() << "desktop-file-utils and appstream are needed (scripts/install-deps)";
+    }
+    const std::string id = kId;
+    const auto desktop =
+        runCommand("desktop-file-validate " +
+                   shellQuoted(in("share/applications/" + id + ".desktop").string()));
+    EXPECT_EQ(desktop.status, 0) << desktop.out << desktop.err;
+    EXPECT_EQ(desktop.out.find("error"), std::string::npos) << desktop.out;
+    const auto meta =
+        runCommand("appstreamcli validate --no-net " +
+                   shellQuoted(in("share/metainfo/" + id + ".metainfo.xml").string()));
+    EXPECT_EQ(meta.status, 0) << meta.out << meta.err;
+
+    std::ifstream entry(in("share/applications/" + id + ".desktop"));
+    std::stringstream text;
+    text << entry.rdbuf();
+    EXPECT_NE(text.str().find("\nCategories=Education;KidsGame;"), std::string::npos);
+    EXPECT_NE(text.str().find("\nIcon=" + id + "\n"), std::string::npos);
+    EXPECT_NE(text.str().find("\nExec=lumavoc"), std::string::npos);
+}
+
+TEST(DebianPackage, DependsOnRuntimePackagesOnly) {
+    if (!onPath("dpkg-deb") || !onPath("dpkg-shlibdeps")) {
+        GTEST_SKIP() << "dpkg-dev is needed (scripts/install-deps)";
+    }
+    TempDir out;
+    const auto made = runCommand(
+        "cd " + shellQuoted(out.path()) + " && " + shellQuoted(LUMAVOC_CPACK_COMMAND) +
+        " -G DEB --config " + shellQuoted(std::string(LUMAVOC_BINARY_DIR) + "/CPackConfig.cmake") +
+        " -B " + shellQuoted(out.path()));
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+    std::string deb;
+    for (const auto& e : fs::directory_iterator(out.path())) {
+        if (e.path().extension() == ".deb") deb = e.path().string();
+    }
+    ASSERT_FALSE(deb.empty()) << made.out;
+
+    const auto fields = runCommand("dpkg-deb -f " + shellQuoted(deb) + " Package Depends");
+    ASSERT_EQ(fields.status, 0) << fields.err;
+    const std::string& f = fields.out;
+    EXPECT_NE(f.find("Package: lumavoc\n"), std::string::npos) << f;
+    for (const char* needed :
+         {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
+          "libsqlite3-0", "libcurl4", "libpugixml1v5", "libfontconfig1", "fonts-noto-cjk"}) {
+        EXPECT_NE(f.find(needed), std::string::npos) << needed << " in\n" << f;
+    }
+    for (const char* buildOnly : {"-dev", "gtest", "gmock", "benchmark", "cairo", "xvfb", "xdotool",
+                                  "clang", "cmake", "g++", "appstream"}) {
+        EXPECT_EQ(f.find(buildOnly), std::string::npos) << buildOnly << " in\n" << f;
+    }
+
+    const auto contents = runCommand("dpkg-deb -c " + shellQuoted(deb));
+    EXPECT_NE(contents.out.find("./usr/bin/lumavoc"), std::string::npos);
+    EXPECT_NE(contents.out.find("./usr/share/lumavoc/bgmusic.mp3"), std::string::npos);
+    EXPECT_NE(contents.out.find("./usr/share/applications/" + std::string(kId) + ".desktop"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace lv::test
