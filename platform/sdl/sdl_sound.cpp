@@ -95,4 +95,15 @@ void SdlSound::play(const std::string& path) {
     if (c) Mix_PlayChannel(-1, c, 0);
 }
 
+void SdlSound::setPaused(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+}
+
 }  // namespace lv

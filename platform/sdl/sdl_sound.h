@@ -28,6 +28,9 @@ class SdlSound : public Sound {
     void play(const std::string& file) override;
 
     bool open() const { return open_; }
+    // Holds the music and every sound where they are (a page that is hidden), or lets them go
+    // on.
+    void setPaused(bool paused);
 
   private:
     Mix_Chunk* chunk(const std::string& file);

@@ -42,6 +42,13 @@ void SdlSystem::openUrl(const std::string& url) {
 
 void SdlSystem::alert(const std::string& title, const std::string& message,
                       const std::vector<std::string>& buttons) {
+#ifdef __EMSCRIPTEN__
+    // The page has no threads to wait on a dialog, and the browser's own would stop the app
+    // until answered: the alert is told on the console instead.
+    (void)buttons;
+    diagnostics_.say("alert: " + title + ": " + message);
+    return;
+#endif
     // A message box waits for its answer, and the app never needs the answer: it runs on a
     // thread of its own so that the event thread, and with it the app, goes on meanwhile.
     // SDL opens its own display connection for a message box, so this is safe beside the window.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 
 #include "platform/sdl/input_mapper.h"
 
@@ -26,12 +28,24 @@ class WindowLoop {
 
     // Runs until the window is closed or the process is asked to quit.
     void run();
+    // One pass without sleeping: the events waiting, posted work, the clock, a frame when one
+    // is due, a few prefetched pictures. False at quit. The browser, which owns the sleeping,
+    // calls this once per display frame.
+    bool step();
+    // Called once, after the first frame has been presented.
+    void setOnFirstFrame(std::function<void()> fn) { onFirstFrame_ = std::move(fn); }
+    // While this says so, touches wait, in order, instead of reaching the app (the browser
+    // holds them while the assets a tap may open are still on their way).
+    void setHoldTouches(std::function<bool()> fn) { holdTouches_ = std::move(fn); }
 
   private:
     double now() const;
+    bool moving();
     // False at quit.
     bool handle(const SDL_Event& event);
     void touch(const TouchEvent& touch);
+    void deliver(const TouchEvent& touch);
+    bool holding() const { return holdTouches_ && holdTouches_(); }
     void draw();
 
     Engine& engine_;
@@ -43,6 +57,11 @@ class WindowLoop {
     std::uint64_t startTicks_;
     Point lastTouch_;
     bool dirty_ = true;
+    double lastFrame_;
+    bool uploadsWaiting_ = false;
+    std::function<void()> onFirstFrame_;
+    std::function<bool()> holdTouches_;
+    std::deque<TouchEvent> heldTouches_;
 };
 
 }  // namespace lv
