@@ -19,6 +19,8 @@ namespace {
 // that the uploads of a whole room never add up to a hitch of their own.
 constexpr double kUploadBudgetMs = 8;
 
+constexpr double kMaxTouchHoldMs = 5000;
+
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
         case TouchPhase::Began:
@@ -142,8 +144,14 @@ bool WindowLoop::handle(const SDL_Event& e) {
     return true;
 }
 
+bool WindowLoop::holding() const {
+    if (!holdTouches_ || !holdTouches_()) return false;
+    return heldTouches_.empty() || now() - holdingSince_ < kMaxTouchHoldMs;
+}
+
 void WindowLoop::touch(const TouchEvent& t) {
     if (!heldTouches_.empty() || holding()) {
+        if (heldTouches_.empty()) holdingSince_ = now();
         heldTouches_.push_back(t);
         return;
     }

@@ -35,7 +35,8 @@ class WindowLoop {
     // Called once, after the first frame has been presented.
     void setOnFirstFrame(std::function<void()> fn) { onFirstFrame_ = std::move(fn); }
     // While this says so, touches wait, in order, instead of reaching the app (the browser
-    // holds them while the assets a tap may open are still on their way).
+    // holds them while the assets a tap may open are still on their way); never longer than
+    // kMaxTouchHoldMs, so that a slow network never leaves the app deaf.
     void setHoldTouches(std::function<bool()> fn) { holdTouches_ = std::move(fn); }
 
   private:
@@ -45,7 +46,7 @@ class WindowLoop {
     bool handle(const SDL_Event& event);
     void touch(const TouchEvent& touch);
     void deliver(const TouchEvent& touch);
-    bool holding() const { return holdTouches_ && holdTouches_(); }
+    bool holding() const;
     void draw();
 
     Engine& engine_;
@@ -62,6 +63,7 @@ class WindowLoop {
     std::function<void()> onFirstFrame_;
     std::function<bool()> holdTouches_;
     std::deque<TouchEvent> heldTouches_;
+    double holdingSince_ = 0;
 };
 
 }  // namespace lv

@@ -112,7 +112,7 @@ struct PageApp {
         // A room the menu shows open is fetched now, and a tap waits until it is here, so that
         // the room never opens with its pictures still on the way.
         engine.onExpectScene = [this](const std::string& scene) {
-            packs.fetch(PackLoader::packOfScene(scene));
+            packs.fetch(PackLoader::packOfScene(scene), PackLoader::Need::BeforeTap);
         };
         loop.setHoldTouches([this] { return packs.busy(); });
         packs.setOnArrived([this](const std::string&) { music.assetsArrived(); });
@@ -125,8 +125,8 @@ struct PageApp {
         // The menu's own pack came with the page; the music and the sharing screens follow
         // while the menu shows.
         packs.unpackFile("menu", kBootPack);
-        packs.fetch("music");
-        packs.fetch("share");
+        packs.fetch("music", PackLoader::Need::Background);
+        packs.fetch("share", PackLoader::Need::BeforeTap);
     }
 
     // One display frame: until the stored progress has been read the app waits, since its

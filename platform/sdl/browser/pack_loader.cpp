@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/asset_pack.h"
@@ -44,6 +45,7 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
     std::string root;
     int density;
     std::map<std::string, State> packs;
+    std::set<std::string> awaited;  // packs taps wait for
     std::function<void(const std::string&)> onArrived;
 
     // What a fetch under way carries to its callbacks; it holds the core only weakly.
@@ -63,6 +65,8 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
         emscripten_fetch_attr_init(&attr);
         std::strcpy(attr.requestMethod, "GET");
         attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        // A pack that does not come is given up in time, so that waiting taps go on.
+        attr.timeoutMSecs = 20'000;
         attr.userData = new Request{weak_from_this(), pack, attempt};
         attr.onsuccess = &Core::succeeded;
         attr.onerror = &Core::failed;
@@ -123,14 +127,16 @@ std::string PackLoader::packOfScene(const std::string& sceneName) {
     return sceneName;
 }
 
-void PackLoader::fetch(const std::string& pack) {
-    if (pack.empty() || core_->packs.count(pack)) return;
+void PackLoader::fetch(const std::string& pack, Need need) {
+    if (pack.empty()) return;
+    if (need == Need::BeforeTap) core_->awaited.insert(pack);
+    if (core_->packs.count(pack)) return;
     core_->start(pack, 1);
 }
 
 void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return fetch(pack);
+    if (!in) return fetch(pack, Need::BeforeTap);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     std::remove(file.c_str());
@@ -140,8 +146,9 @@ void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
 }
 
 bool PackLoader::busy() const {
-    for (const auto& [name, state] : core_->packs) {
-        if (state == State::Fetching) return true;
+    for (const auto& pack : core_->awaited) {
+        auto it = core_->packs.find(pack);
+        if (it != core_->packs.end() && it->second == State::Fetching) return true;
     }
     return false;
 }

@@ -24,12 +24,16 @@ class PackLoader {
     // The pack holding a scene's assets: a room's is named after it, like its folder.
     static std::string packOfScene(const std::string& sceneName);
 
+    enum class Need {
+        BeforeTap,   // a tap may open what it holds: taps wait for it (see busy())
+        Background,  // wanted soon, but nothing waits for it
+    };
     // Starts fetching the pack unless it is here, on its way or given up.
-    void fetch(const std::string& pack);
+    void fetch(const std::string& pack, Need need);
     // Unpacks a pack the page fetched before the app started, from the file it left; a file
     // that is missing or bad sends the pack to fetch() instead.
     void unpackFile(const std::string& pack, const std::string& file);
-    // True while a fetch is under way.
+    // True while a pack that taps wait for is on its way.
     bool busy() const;
     // Runs on the event thread after each pack has been unpacked.
     void setOnArrived(std::function<void(const std::string& pack)> fn);
