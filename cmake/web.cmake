@@ -21,7 +21,8 @@ target_include_directories(lumavoc_web_libs SYSTEM INTERFACE
   "${LUMAVOC_WEB_PREFIX}/include/SDL2" "${LUMAVOC_WEB_PREFIX}/include")
 target_link_libraries(lumavoc_web_libs INTERFACE
   "${web_lib}/libSDL2_image.a" "${web_lib}/libSDL2_ttf.a" "${web_lib}/libSDL2_mixer.a"
-  "${web_lib}/libSDL2.a" "${web_lib}/libpng16.a" "${web_lib}/libfreetype.a" "${web_lib}/libz.a"
+  "${web_lib}/libSDL2.a" "${web_lib}/libharfbuzz.a" "${web_lib}/libpng16.a"
+  "${web_lib}/libfreetype.a" "${web_lib}/libz.a"
   "${web_lib}/libpugixml.a" "${web_lib}/libsqlite3.a")
 
 # The engine, services and headless backend; of the network layer only what the browser can
@@ -59,7 +60,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json
 set(LUMAVOC_WEB_LINK_OPTIONS
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
-  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS,addRunDependency,removeRunDependency"
   "SHELL:-s FORCE_FILESYSTEM=1" "SHELL:-s FETCH=1" "-lidbfs.js")
 
 # The page's module: assets arrive as packs, the progress lives in IndexedDB.

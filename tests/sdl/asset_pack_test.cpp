@@ -141,6 +141,8 @@ TEST(AssetPack, PackerSplitsByRoomAndDensity) {
     put("bgmusic.mp3", "music");
     put("SharePopup/plate.png", "plate");
     put("quiz/quiz.xml", "<quiz/>");
+    put("quiz/quizpage.png", "page1");  // the share status screen draws it too
+    put("quiz/quizpage@2x.png", "page2");
     const std::string command = "python3 '" + std::string(LUMAVOC_SOURCE_DIR) +
                                 "/tools/web/make-packs' '" + assets.path() + "' '" + out.path() +
                                 "'";
@@ -167,8 +169,8 @@ TEST(AssetPack, PackerSplitsByRoomAndDensity) {
     EXPECT_EQ(contents("menu@2x.pack"),
               (Paths{"Menu/menu.png", "Sound/enterMenu.mp3", "binder@2x.png"}));
     EXPECT_EQ(contents("music@1x.pack"), (Paths{"bgmusic.mp3"}));
-    EXPECT_EQ(contents("share@2x.pack"), (Paths{"SharePopup/plate.png"}));
-    EXPECT_EQ(contents("quiz@1x.pack"), (Paths{"quiz/quiz.xml"}));
+    EXPECT_EQ(contents("share@2x.pack"), (Paths{"SharePopup/plate.png", "quiz/quizpage@2x.png"}));
+    EXPECT_EQ(contents("quiz@1x.pack"), (Paths{"quiz/quiz.xml", "quiz/quizpage.png"}));
 
     const auto list = nlohmann::json::parse(readFile(fs::path(out.path()) / "list.json"));
     EXPECT_EQ(list["packs"].size(), 10u);  // five packs, two densities

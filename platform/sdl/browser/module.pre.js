@@ -43,25 +43,44 @@
 
   // IndexedDB behind a folder. `ready` once what it held is loaded; `memoryOnly` says why the
   // folder lives in memory only (IndexedDB refused, or a save failed).
-  var storage = {ready: false, memoryOnly: '', busy: false, again: false};
+  var storage = {dir: null, ready: false, waiting: [], memoryOnly: '', busy: false, again: false};
   Module.lumavocStorage = storage;
-  Module.lumavocMountStorage = function (dir) {
-    try { FS.mkdirTree(dir); } catch (e) {}
+  // `done` runs once the folder is loaded, either way. A second call for the same folder only
+  // waits for the first.
+  Module.lumavocMountStorage = function (dir, done) {
+    done = done || function () {};
+    if (storage.dir === dir) {
+      if (storage.ready) done(); else storage.waiting.push(done);
+      return;
+    }
+    storage.dir = dir;
+    storage.waiting = [done];
+    var finish = function () {
+      storage.ready = true;
+      storage.waiting.forEach(function (f) { f(); });
+      storage.waiting = [];
+    };
     var refuse = function (e) {
       storage.memoryOnly = String(e && e.message || e || 'IndexedDB is not available');
-      storage.ready = true;
+      finish();
     };
+    try { FS.mkdirTree(dir); } catch (e) {}
     try {
       if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
       FS.mount(IDBFS, {}, dir);
       FS.syncfs(true, function (err) {
         if (err) return refuse(err);
-        storage.ready = true;
+        finish();
       });
     } catch (e) {
       refuse(e);
     }
   };
+  // The progress is read while the code still compiles, not after.
+  Module.preRun.push(function () {
+    addRunDependency('lumavoc-storage');
+    Module.lumavocMountStorage('/data', function () { removeRunDependency('lumavoc-storage'); });
+  });
   // Saves the folder; a save asked for while one runs follows it.
   Module.lumavocFlush = function () {
     if (!storage.ready || storage.memoryOnly) return;
