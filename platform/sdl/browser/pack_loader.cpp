@@ -2,11 +2,11 @@
 
 #include <emscripten/fetch.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "platform/engine/engine.h"
@@ -135,9 +135,12 @@ void PackLoader::fetch(const std::string& pack, Need need) {
 }
 
 void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return fetch(pack, Need::BeforeTap);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at once: byte by byte would cost the first frame a tenth of a second.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     in.close();
     std::remove(file.c_str());
     // A bad pack left by the page counts as a first attempt.
