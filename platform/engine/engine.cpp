@@ -111,6 +111,10 @@ void Engine::prefetch(const std::string& assetPath) {
     if (onPrefetch && !assetPath.empty()) onPrefetch(assetPath);
 }
 
+void Engine::expectScene(const std::string& sceneName) {
+    if (onExpectScene && !sceneName.empty()) onExpectScene(sceneName);
+}
+
 void Engine::settle() {
     scenes_.emptyBin();
     // Zero-delay work started by a touch or callback runs at the same instant.

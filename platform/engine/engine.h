@@ -48,6 +48,11 @@ class Engine {
     void prefetch(const std::string& assetPath);
     std::function<void(const std::string& assetPath)> onPrefetch;
 
+    // A scene a tap on what is shown now can open: a backend that fetches assets on demand
+    // (the browser) may start on that scene's now, so that they are there before the tap.
+    void expectScene(const std::string& sceneName);
+    std::function<void(const std::string& sceneName)> onExpectScene;
+
   private:
     void settle();
     bool deliver(Node& node, const TouchEvent& ev);

@@ -103,10 +103,15 @@ void FrameRenderer::prefetchPicturesOf(const GroupNode& view) {
 }
 
 void FrameRenderer::setPixelScale(double minScale, double maxScale) {
-    images_.setHighResolution(minScale >= 2);
+    images_.setHighResolution(fixedHighResolution_.value_or(minScale >= 2));
     // Text is rasterised for the finer axis and drawn into its canvas box, so it stays sharp
     // when the window is stretched.
     textScale_ = std::clamp(maxScale, 0.25, 4.0);
+}
+
+void FrameRenderer::fixHighResolution(std::optional<bool> on) {
+    fixedHighResolution_ = on;
+    if (on) images_.setHighResolution(*on);
 }
 
 void FrameRenderer::forgetTextures() {

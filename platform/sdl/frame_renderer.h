@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class FrameRenderer {
     // Pixels per canvas point of the target: the smaller axis factor decides whether "@2x"
     // pictures are used, the larger one how finely text is rasterised.
     void setPixelScale(double minScale, double maxScale);
+    // Decides once whether "@2x" pictures are used, whatever the scale (the browser fetches
+    // the pictures of one density only); nothing hands the choice back to the scale.
+    void fixHighResolution(std::optional<bool> on);
     // Lets go of every texture, after the renderer has lost them.
     void forgetTextures();
 
@@ -69,6 +73,7 @@ class FrameRenderer {
     ImageCache images_;
     TextCache texts_;
     double textScale_ = 1;
+    std::optional<bool> fixedHighResolution_;
 };
 
 }  // namespace lv

@@ -89,6 +89,8 @@ void ImageCache::prefetch(const std::string& assetPath, Urgency urgency) {
 
 bool ImageCache::uploadPrefetched(double budgetMs) {
     if (!decoder_) return false;
+    // Without decoder threads half of the pass decodes; with them this does nothing.
+    const bool moreQueued = decoder_->decodeQueued(budgetMs / 2);
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double, std::milli>(budgetMs));
@@ -100,7 +102,7 @@ bool ImageCache::uploadPrefetched(double budgetMs) {
         }
         if (Clock::now() >= deadline) break;
     }
-    return decoder_->hasFinished();
+    return moreQueued || decoder_->hasFinished();
 }
 
 void ImageCache::waitForPrefetches() {

@@ -27,7 +27,12 @@ class ImageCache {
         double density = 1;  // pixels per canvas point the file was made for: 2 for "@2x"
     };
     using Urgency = PictureDecoder::Urgency;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: pictures are decoded a few per frame on this one.
+    static constexpr int kDecoderThreads = 0;
+#else
     static constexpr int kDecoderThreads = 2;
+#endif
 
     // `decode` turns files into pixels, on decoder threads too.
     ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics, DecodeFn decode = decodeImageFile);
@@ -38,7 +43,9 @@ class ImageCache {
     void setAssetsRoot(const std::string& root);
     // Whether "@2x" variants are preferred; a change reloads what is needed.
     void setHighResolution(bool on);
-    bool highResolution() const { return highResolution_; }
+    bool highResolution() const {
+        return highResolution_;
+    }
 
     // Null when the picture is missing or bad. A picture still being prefetched is waited for
     // (never longer than its own decode), one not yet started is decoded here.
@@ -48,7 +55,9 @@ class ImageCache {
     void prefetch(const std::string& assetPath, Urgency urgency);
     // Run on a decoder thread after each prefetched picture, to wake this thread. Set it before
     // the first prefetch.
-    void setOnPrefetched(std::function<void()> fn) { onPrefetched_ = std::move(fn); }
+    void setOnPrefetched(std::function<void()> fn) {
+        onPrefetched_ = std::move(fn);
+    }
     // Makes textures of prefetched pictures until `budgetMs` have gone by, at least one.
     // True when more are ready and waiting.
     bool uploadPrefetched(double budgetMs);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/sdl/asset_paths.h"
 
@@ -53,7 +54,8 @@ PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void(
     // SDL_image sets up its decoders on first use, unguarded; done here, before any worker
     // runs, the workers only read what it set. It keeps no count, so this is no second owner.
     IMG_Init(IMG_INIT_PNG);
-    for (int i = 0; i < std::max(1, workers); ++i) {
+    inline_ = workers <= 0;
+    for (int i = 0; i < workers; ++i) {
         if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::runWorker, "picture decoder", this)) {
             workers_.push_back(t);
         }
@@ -89,7 +91,7 @@ void PictureDecoder::request(DecodeJob job, Urgency urgency) {
     {
         std::lock_guard lock(mutex_);
         // Without a decoder thread every picture is decoded when first drawn, as it always was.
-        if (stopping_ || workers_.empty() || isKnown(job)) return;
+        if (stopping_ || (workers_.empty() && !inline_) || isKnown(job)) return;
         auto queuedLater = findJob(later_, job.assetPath, job.generation);
         if (queuedLater != later_.end()) {
             if (urgency == Urgency::Later) return;
@@ -137,6 +139,25 @@ std::optional<DecodedPicture> PictureDecoder::claim(const std::string& assetPath
     return out;
 }
 
+bool PictureDecoder::decodeQueued(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double, std::milli>(budgetMs));
+    std::unique_lock lock(mutex_);
+    if (!inline_) return false;
+    while (!soon_.empty() || !later_.empty()) {
+        auto& queue = soon_.empty() ? later_ : soon_;
+        DecodeJob job = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        DecodedPicture picture = decodePicture(decode_, job);
+        lock.lock();
+        finished_.push_back(std::move(picture));
+        if (Clock::now() >= deadline) break;
+    }
+    return !soon_.empty() || !later_.empty();
+}
+
 void PictureDecoder::dropQueued() {
     {
         std::lock_guard lock(mutex_);
@@ -147,6 +168,11 @@ void PictureDecoder::dropQueued() {
 }
 
 void PictureDecoder::waitUntilIdle() {
+    if (inline_) {
+        while (decodeQueued(1000)) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     jobDone_.wait(lock, [&] { return soon_.empty() && later_.empty() && running_.empty(); });
 }

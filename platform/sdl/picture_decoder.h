@@ -57,6 +57,8 @@ class PictureDecoder {
     };
 
     // `onFinished` runs on a decoder thread after each result, to wake the event thread.
+    // With no workers (a build without threads) nothing runs on its own: the owner decodes the
+    // queue a little at a time with decodeQueued().
     PictureDecoder(DecodeFn decode, int workers, std::function<void()> onFinished);
     // Queued work is dropped; a decode under way is waited for, its surface freed.
     ~PictureDecoder();
@@ -72,6 +74,9 @@ class PictureDecoder {
     // For a picture needed now: its result, waited for if a decoder is already at it. Nothing
     // when the caller is to decode it itself; a queued request for it is withdrawn.
     std::optional<DecodedPicture> claim(const std::string& assetPath, std::uint64_t generation);
+    // Without workers: decodes queued jobs on the calling thread, soon ones first, until
+    // `budgetMs` have gone by (at least one). True when more are queued.
+    bool decodeQueued(double budgetMs);
     // Forgets every job not yet started.
     void dropQueued();
     // Until nothing is queued or under way; for measurements and tests.
@@ -92,6 +97,7 @@ class PictureDecoder {
     std::vector<DecodeJob> running_;
     std::deque<DecodedPicture> finished_;
     bool stopping_ = false;
+    bool inline_ = false;  // no workers: decodeQueued() does the work
     // SDL's own threads: SDL frees what it keeps per thread (its error text) when they end.
     std::vector<SDL_Thread*> workers_;
 };

@@ -89,15 +89,6 @@ void SdlSound::playMusic(const MusicSpec& request) {
     }
 }
 
-void SdlSound::pauseMusic(bool paused) {
-    if (!open_ || !music_) return;
-    if (paused) {
-        Mix_PauseMusic();
-    } else {
-        Mix_ResumeMusic();
-    }
-}
-
 Mix_Chunk* SdlSound::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
@@ -132,6 +123,17 @@ void SdlSound::play(const std::string& path) {
     Mix_Chunk* c = chunk(*found);
     // Any free channel; when every channel is busy the sound is simply not heard.
     if (c) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::setPaused(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace lv

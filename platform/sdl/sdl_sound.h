@@ -31,8 +31,9 @@ class SdlSound : public Sound {
     void setSoundsMuted(bool muted) override;
 
     bool open() const { return open_; }
-    // Holds the music where it is, or lets it go on from there.
-    void pauseMusic(bool paused);
+    // Holds the music and every sound where they are (a page that is hidden), or lets them go
+    // on.
+    void setPaused(bool paused);
 
   private:
     Mix_Chunk* chunk(const std::string& file);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/alert_painter.h"
@@ -20,6 +21,8 @@ namespace {
 // Prefetched pictures are made textures between frames for at most this long per pass, so
 // that the uploads of a whole room never add up to a hitch of their own.
 constexpr double kUploadBudgetMs = 8;
+
+constexpr double kMaxTouchHoldMs = 5000;
 
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
@@ -46,7 +49,8 @@ WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& rendere
       console_(console),
       touchLog_(touchLog),
       wakeEvent_(SDL_RegisterEvents(1)),
-      startTicks_(SDL_GetPerformanceCounter()) {
+      startTicks_(SDL_GetPerformanceCounter()),
+      lastFrame_(-kFrameMs) {
     // Work posted from another thread wakes the loop from its sleep through an event of its own.
     const std::uint32_t wake = wakeEvent_;
     if (wake != static_cast<std::uint32_t>(-1)) {
@@ -72,42 +76,56 @@ double WindowLoop::now() const {
 }
 
 void WindowLoop::run() {
-    double lastFrame = -kFrameMs;
-    bool uploadsWaiting = false;
     for (;;) {
-        auto moving = [this] {
-            return engine_.timeline().animating() || engine_.scenes().fading();
-        };
-        // Hidden, the loop sleeps until the next timer or event; it draws again once shown.
-        auto wantsFrame = [&] { return shown_ && (dirty_ || moving()); };
-        PacingState pace{now(), lastFrame, wantsFrame(), engine_.timeline().nextDue()};
-        const auto timeout = uploadsWaiting ? std::optional<int>(0) : waitTimeoutMs(pace);
+        PacingState pace{now(), lastFrame_, wantsFrame(), engine_.timeline().nextDue()};
+        const auto timeout = uploadsWaiting_ ? std::optional<int>(0) : waitTimeoutMs(pace);
         SDL_Event event;
-        int got = !timeout       ? SDL_WaitEvent(&event)
-                  : *timeout > 0 ? SDL_WaitEventTimeout(&event, *timeout)
-                                 : SDL_PollEvent(&event);
-        for (; got; got = SDL_PollEvent(&event)) {
-            if (!handle(event)) return;
-        }
-        if (engine_.hasPosted()) {
-            engine_.runPosted();
-            dirty_ = true;
-        }
-        const double t = now();
-        if (auto due = engine_.timeline().nextDue(); due && *due <= t) dirty_ = true;
-        engine_.advanceTo(t);
-        followAlert();
-
-        const bool stillMoving = moving();
-        pace = {t, lastFrame, wantsFrame(), engine_.timeline().nextDue()};
-        if (frameDue(pace)) {
-            draw();
-            lastFrame = frameBase(lastFrame, t);
-            // One more frame after the motion stops, to show where it came to rest.
-            dirty_ = stillMoving;
-        }
-        uploadsWaiting = renderer_.uploadPrefetched(kUploadBudgetMs);
+        const int got = !timeout       ? SDL_WaitEvent(&event)
+                        : *timeout > 0 ? SDL_WaitEventTimeout(&event, *timeout)
+                                       : 0;
+        if (got && !handle(event)) return;
+        if (!step()) return;
     }
+}
+
+bool WindowLoop::moving() {
+    return engine_.timeline().animating() || engine_.scenes().fading();
+}
+
+bool WindowLoop::wantsFrame() {
+    // Hidden, the loop sleeps until the next timer or event; it draws again once shown.
+    return shown_ && (dirty_ || moving());
+}
+
+bool WindowLoop::step() {
+    if (!heldTouches_.empty() && !holding()) {
+        auto held = std::exchange(heldTouches_, {});
+        for (const TouchEvent& t : held) deliver(t);
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!handle(event)) return false;
+    }
+    if (engine_.hasPosted()) {
+        engine_.runPosted();
+        dirty_ = true;
+    }
+    const double t = now();
+    if (auto due = engine_.timeline().nextDue(); due && *due <= t) dirty_ = true;
+    engine_.advanceTo(t);
+    followAlert();
+
+    const bool stillMoving = moving();
+    const PacingState pace{t, lastFrame_, wantsFrame(), engine_.timeline().nextDue()};
+    if (frameDue(pace)) {
+        draw();
+        lastFrame_ = frameBase(lastFrame_, t);
+        // One more frame after the motion stops, to show where it came to rest.
+        dirty_ = stillMoving;
+        if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
+    }
+    uploadsWaiting_ = renderer_.uploadPrefetched(kUploadBudgetMs);
+    return true;
 }
 
 bool WindowLoop::handle(const SDL_Event& e) {
@@ -148,7 +166,21 @@ void WindowLoop::followAlert() {
     }
 }
 
+bool WindowLoop::holding() const {
+    if (!holdTouches_ || !holdTouches_()) return false;
+    return heldTouches_.empty() || now() - holdingSince_ < kMaxTouchHoldMs;
+}
+
 void WindowLoop::touch(const TouchEvent& t) {
+    if (!heldTouches_.empty() || holding()) {
+        if (heldTouches_.empty()) holdingSince_ = now();
+        heldTouches_.push_back(t);
+        return;
+    }
+    deliver(t);
+}
+
+void WindowLoop::deliver(const TouchEvent& t) {
     // The clock is brought up to date first, so that what the touch starts starts now.
     engine_.advanceTo(now());
     followAlert();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 #include "platform/sdl/app_window.h"
@@ -28,26 +29,39 @@ class WindowLoop {
     // app is told in canvas points, and how many frames were drawn while the window was hidden,
     // for tests; null for none.
     WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& renderer, AlertPanel& alerts,
-               Console& console,
-               Console* touchLog);
+               Console& console, Console* touchLog);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
     // Runs until the window is closed or the process is asked to quit.
     void run();
+    // One pass without sleeping: the events waiting, posted work, the clock, a frame when one
+    // is due, a few prefetched pictures. False at quit. The browser, which owns the sleeping,
+    // calls this once per display frame.
+    bool step();
+    // Called once, after the first frame has been presented.
+    void setOnFirstFrame(std::function<void()> fn) { onFirstFrame_ = std::move(fn); }
+    // While this says so, touches wait, in order, instead of reaching the app (the browser
+    // holds them while the assets a tap may open are still on their way); never longer than
+    // kMaxTouchHoldMs, so that a slow network never leaves the app deaf.
+    void setHoldTouches(std::function<bool()> fn) { holdTouches_ = std::move(fn); }
 
     // Called with false when the window is minimised or hidden, with true when it is back.
     std::function<void(bool shown)> onShown;
 
   private:
     double now() const;
+    bool moving();
+    bool wantsFrame();
     // False at quit.
     bool handle(const SDL_Event& event);
     void touch(const TouchEvent& touch);
     // Takes a touch the app holds away from it once an alert has come up over it, and asks for
     // a frame whenever the alert changes.
     void followAlert();
+    void deliver(const TouchEvent& touch);
+    bool holding() const;
     void draw();
     void windowEvent(std::uint8_t event);
     bool key(const SDL_Event& event);
@@ -69,6 +83,12 @@ class WindowLoop {
     bool dirty_ = true;
     bool shown_ = true;
     int framesWhileHidden_ = 0;
+    double lastFrame_;
+    bool uploadsWaiting_ = false;
+    std::function<void()> onFirstFrame_;
+    std::function<bool()> holdTouches_;
+    std::deque<TouchEvent> heldTouches_;
+    double holdingSince_ = 0;
 };
 
 }  // namespace lv

@@ -99,8 +99,8 @@ int runWindowed(const Options& options, const AppStarter& start) {
 
     WindowLoop loop(engine, *window, renderer, alerts, console,
                     touchLogWanted() ? &console : nullptr);
-    // Out of sight, the music waits where it was.
-    loop.onShown = [&sound](bool shown) { sound.pauseMusic(!shown); };
+    // Out of sight, the music and any sound wait where they were.
+    loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the
     // fade still shows the scene before it.
     engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };

@@ -44,6 +44,8 @@ class MenuScene : public Scene {
         for (const auto& button : menu::kChainButtons) {
             if (button.lockedPicture && !finished.at(button.lockedBy)) {
                 lock(*chain[button.id], button.lockedPicture);
+            } else {
+                ctx_.engine.expectScene(button.goesTo);
             }
         }
         ctx_.engine.timeline().tween(cloud_, {.x = menu::kCloudEndX}, 0, menu::kCloudDriftMs);

@@ -1,7 +1,6 @@
 #include "scenes/rooms/word_list.h"
 
-#include <charconv>
-
+#include "platform/services/decimal.h"
 #include "scenes/rooms/language.h"
 
 namespace lv {
@@ -12,12 +11,7 @@ std::optional<double> parseNumber(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return std::nullopt;
     const auto last = text.find_last_not_of(" \t\r\n");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
+    return parseDecimal(std::string_view(text).substr(first, last + 1 - first));
 }
 
 std::string inRoom(const std::string& room, const std::optional<std::string>& file) {

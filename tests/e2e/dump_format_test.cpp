@@ -134,8 +134,8 @@ TEST_F(DumpFormat, ErrorsGiveAnErrorLineAndExitStatusTwo) {
 }
 
 TEST_F(DumpFormat, ScriptFromStandardInput) {
-    const std::string cmd = std::string("printf 'wait 5\\ndump\\n' | '") + LUMAVOC_BINARY_DIR +
-                            "/lumavoc' --script - --data-dir '" + data.path() + "' --temp-dir '" +
+    const std::string cmd = "printf 'wait 5\\ndump\\n' | " + scriptDriverCommand() +
+                            " --script - --data-dir '" + data.path() + "' --temp-dir '" +
                             temp.path() + "' 2>/dev/null";
     FILE* pipe = popen(cmd.c_str(), "r");
     ASSERT_TRUE(pipe);

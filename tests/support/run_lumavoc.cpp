@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +11,18 @@
 
 namespace lv::test {
 
+std::string scriptDriverCommand() {
+    const char* driver = std::getenv("LUMAVOC_SCRIPT_DRIVER");
+    if (driver && *driver) return driver;
+    return std::string("'") + LUMAVOC_BINARY_DIR + "/lumavoc'";
+}
+
 ScriptResult runLumavocScript(const std::string& script, const std::string& extraArgs,
                               const std::string& launcher) {
     TempDir dir;
     const std::string scriptFile = dir.path() + "/script.txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = launcher + " '" + LUMAVOC_BINARY_DIR + "/lumavoc' --script '" +
+    const std::string command = launcher + " " + scriptDriverCommand() + " --script '" +
                                 scriptFile + "' " + extraArgs + " 2>/dev/null";
     ScriptResult result;
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,0 +1,100 @@
+# The browser build (emcmake): the same product and backend sources, linked against the
+# WebAssembly libraries that scripts/web-libs built into LUMAVOC_WEB_PREFIX. Two programs come
+# out of it: the page's module (dist/lumavoc.js) and the script driver for node
+# (node/lumavoc.js), which reads the real file system.
+
+set(LUMAVOC_WEB_PREFIX "" CACHE PATH "Where scripts/web-libs installed the WebAssembly libraries")
+if(NOT EXISTS "${LUMAVOC_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "LUMAVOC_WEB_PREFIX must name the prefix that scripts/web-libs prints")
+endif()
+set(web_lib "${LUMAVOC_WEB_PREFIX}/lib")
+
+# Designated initializers leave fields to their defaults on purpose; EM_ASM names its
+# arguments $0, $1, ...
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+  -Wno-dollar-in-identifier-extension)
+
+# The libraries are named by file: `-lSDL2_mixer` and the like would switch on emscripten's
+# own ports, which download their sources.
+add_library(lumavoc_web_libs INTERFACE)
+target_include_directories(lumavoc_web_libs SYSTEM INTERFACE
+  "${LUMAVOC_WEB_PREFIX}/include/SDL2" "${LUMAVOC_WEB_PREFIX}/include")
+target_link_libraries(lumavoc_web_libs INTERFACE
+  "${web_lib}/libSDL2_image.a" "${web_lib}/libSDL2_ttf.a" "${web_lib}/libSDL2_mixer.a"
+  "${web_lib}/libSDL2.a" "${web_lib}/libharfbuzz.a" "${web_lib}/libpng16.a"
+  "${web_lib}/libfreetype.a" "${web_lib}/libz.a"
+  "${web_lib}/libpugixml.a" "${web_lib}/libsqlite3.a")
+
+# The engine, services and headless backend; of the network layer only what the browser can
+# do. Requests go through the browser's fetch (platform/net/browser/), not libcurl, and the
+# sign-in comes back to a page of the app rather than to a loopback listener.
+file(GLOB LUMAVOC_PLATFORM_SOURCES CONFIGURE_DEPENDS
+  platform/engine/*.cpp platform/services/*.cpp platform/headless/*.cpp
+  platform/net/browser/*.cpp)
+# Until the browser's own sign-in is in, a client that says sharing is not available here.
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/platform/net/browser/browser_facebook_client.cpp)
+  list(APPEND LUMAVOC_PLATFORM_SOURCES platform/net/browser/fallback/no_facebook_client.cpp)
+endif()
+add_library(lumavoc_platform STATIC ${LUMAVOC_PLATFORM_SOURCES})
+target_include_directories(lumavoc_platform PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(lumavoc_platform PUBLIC lumavoc_web_libs)
+
+file(GLOB_RECURSE LUMAVOC_PRODUCT_SOURCES CONFIGURE_DEPENDS
+  app/*.cpp progress/*.cpp scenes/*.cpp)
+list(FILTER LUMAVOC_PRODUCT_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
+add_library(lumavoc_product STATIC ${LUMAVOC_PRODUCT_SOURCES})
+target_link_libraries(lumavoc_product PUBLIC lumavoc_platform)
+
+# The backend: the desktop's files, with the browser's own main loop and font locator in
+# place of the window loop's driver and fontconfig.
+file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp platform/sdl/browser/*.cpp)
+list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator)\\.cpp$")
+add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
+target_link_libraries(lumavoc_sdl PUBLIC lumavoc_platform)
+
+# Given by file: the names start with '$', which no shell or build tool leaves alone.
+file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json
+  [=[["$autoResumeAudioContext", "$dynCall", "$stringToNewUTF8"]]=])
+# Linked by both programs. `$autoResumeAudioContext` and `$dynCall` are what a self-built SDL2
+# expects emscripten's runtime to carry.
+set(LUMAVOC_WEB_LINK_OPTIONS
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS,addRunDependency,removeRunDependency"
+  "SHELL:-s FORCE_FILESYSTEM=1" "SHELL:-s FETCH=1" "-lidbfs.js")
+
+# The page's module: assets arrive as packs, the progress lives in IndexedDB.
+add_executable(lumavoc app/main.cpp)
+target_link_libraries(lumavoc PRIVATE lumavoc_product lumavoc_sdl)
+target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets")
+set_target_properties(lumavoc PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/dist" SUFFIX ".js")
+target_link_options(lumavoc PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
+  "SHELL:-s ENVIRONMENT=web"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")
+set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")
+
+# The script driver under node: the same program reading and writing the real file system.
+add_executable(lumavoc_node app/main.cpp)
+target_link_libraries(lumavoc_node PRIVATE lumavoc_product lumavoc_sdl)
+target_compile_definitions(lumavoc_node PRIVATE
+  LUMAVOC_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+  LUMAVOC_FONT_DIR="${CMAKE_BINARY_DIR}/dist/fonts")
+set_target_properties(lumavoc_node PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/node" OUTPUT_NAME lumavoc SUFFIX ".js")
+target_link_options(lumavoc_node PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
+  "SHELL:-s ENVIRONMENT=node" "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/node.pre.js")
+
+# The asset packs, one per room (and the menu, the music, the sharing screens and the quiz)
+# and pixel density, made from the shipped assets.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB_RECURSE LUMAVOC_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(
+  OUTPUT "${CMAKE_BINARY_DIR}/dist/packs/list.json"
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web/make-packs
+          ${CMAKE_SOURCE_DIR}/assets "${CMAKE_BINARY_DIR}/dist/packs"
+  DEPENDS ${LUMAVOC_ASSET_FILES} ${CMAKE_SOURCE_DIR}/tools/web/make-packs
+  COMMENT "Packing the assets per room and density")
+add_custom_target(lumavoc_packs ALL DEPENDS "${CMAKE_BINARY_DIR}/dist/packs/list.json")

@@ -1,0 +1,217 @@
+// The app in a browser page: the desktop backend's window, renderer, text and sound on the
+// page's canvas, with the browser owning the loop. Each display frame runs one pass of the
+// window loop; nothing sleeps and nothing runs on another thread.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/engine/engine.h"
+#include "platform/headless/dump.h"
+#include "platform/net/net_downloader.h"
+#include "platform/net/net_facebook_client.h"
+#include "platform/sdl/alert_panel.h"
+#include "platform/sdl/app_window.h"
+#include "platform/sdl/browser/browser_storage.h"
+#include "platform/sdl/browser/pack_loader.h"
+#include "platform/sdl/diagnostics.h"
+#include "platform/sdl/font_library.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/waiting_music.h"
+#include "platform/sdl/window_loop.h"
+#include "platform/services/mt_random.h"
+#include "platform/services/overlay_ad_banner.h"
+#include "platform/services/services.h"
+
+namespace lv {
+
+namespace {
+
+// The page's console: each line on standard output, which the page shows in the browser's
+// console as it comes.
+class PageConsole : public Console {
+  public:
+    void print(const std::string& line) override { std::cout << line << std::endl; }
+};
+
+// Where the page keeps things in its module's file system.
+constexpr const char* kDocumentsDir = "/data";
+constexpr const char* kTempDir = "/tmp/lumavoc";
+constexpr const char* kBootPack = "/packs/menu.pack";
+
+int pageDensity() {
+    return EM_ASM_INT({ return Module.lumavocDensity == 2 ? 2 : 1; });
+}
+
+SystemSetup pageSystemSetup(const Options& options) {
+    return {options.platform.value_or(nativePlatformName()),
+            options.dataDir.value_or(kDocumentsDir), options.tempDir.value_or(kTempDir)};
+}
+
+// Everything the page runs on. It lives as long as the page: the browser calls into it after
+// main() has returned, so it is made once and never destroyed.
+struct PageApp {
+    PageApp(const Options& options, AppStarter start, SdlLibraries& video, AppWindow& window)
+        : options(options),
+          start(std::move(start)),
+          window(window),
+          video(video),
+          diagnostics(&console),
+          fonts(diagnostics),
+          metrics(fonts),
+          renderer(window.renderer(), fonts, diagnostics),
+          sound(options.assets, diagnostics),
+          music(sound, options.assets),
+          alerts(metrics),
+          system(pageSystemSetup(options), diagnostics, alerts),
+          settings(options.settings ? Settings::load(*options.settings, &console) : Settings{}),
+          storage(system.documentsDir(), console),
+          packs(engine, console, options.assets, pageDensity()),
+          loop(engine, window, renderer, alerts, console, nullptr) {}
+
+    Options options;
+    AppStarter start;
+    AppWindow& window;
+    SdlLibraries& video;
+    PageConsole console;
+    Diagnostics diagnostics;
+    FontLibrary fonts;
+    TtfTextMetrics metrics;
+    FrameRenderer renderer;
+    SdlSound sound;
+    WaitingMusic music;
+    AlertPanel alerts;
+    SdlSystem system;
+    MtRandom random;
+    Engine engine;
+    Settings settings;
+    BrowserStorage storage;
+    PackLoader packs;
+    WindowLoop loop;
+    std::unique_ptr<FacebookClient> facebook;
+    std::unique_ptr<Downloader> downloader;
+    std::unique_ptr<AdBanner> ads;
+    std::unique_ptr<Services> services;
+    std::shared_ptr<void> app;
+    std::string dumpText;
+
+    void setUp() {
+        renderer.setAssetsRoot(options.assets);
+        renderer.fixHighResolution(pageDensity() == 2);
+        facebook = makeFacebookClient(engine, system, settings, console);
+        downloader = makeDownloader(engine, system, console);
+        ads = makeOverlayAdBanner(engine);
+        services = std::make_unique<Services>(Services{engine, music, system, console, *facebook,
+                                                       *downloader, *ads, random, metrics, settings,
+                                                       options.assets});
+        services->mutedForRun = options.mute;
+        if (!ensureDirectory(system.tempDir()))
+            console.print(system.tempDir() + ": cannot be created");
+
+        engine.onPrefetch = [this](const std::string& path) { renderer.prefetch(path); };
+        engine.scenes().onSceneCreated = [this](const std::string&) {
+            if (Scene* scene = engine.scenes().current())
+                renderer.prefetchPicturesOf(scene->view());
+        };
+        // A room the menu shows open is fetched now, and a tap waits until it is here, so that
+        // the room never opens with its pictures still on the way.
+        engine.onExpectScene = [this](const std::string& scene) {
+            packs.fetch(PackLoader::packOfScene(scene), PackLoader::Need::BeforeTap);
+        };
+        loop.setHoldTouches([this] { return packs.busy(); });
+        packs.setOnArrived([this](const std::string&) { music.assetsArrived(); });
+        loop.setOnFirstFrame([] {
+            EM_ASM({
+                if (Module.lumavocFirstFrame) Module.lumavocFirstFrame();
+            });
+        });
+
+        // The menu's own pack came with the page; the music and the sharing screens follow
+        // while the menu shows.
+        packs.unpackFile("menu", kBootPack);
+        packs.fetch("music", PackLoader::Need::Background);
+        packs.fetch("share", PackLoader::Need::BeforeTap);
+    }
+
+    // One display frame: until the stored progress has been read the app waits, since its
+    // menu reads that progress when it is built.
+    void frame() {
+        if (!app) {
+            if (!storage.ready()) return;
+            app = start(*services);
+            engine.advanceTo(engine.timeline().now());
+        }
+        loop.step();
+        storage.saveChanges();
+    }
+
+    const char* dump() {
+        auto line = dumpEngine(engine, metrics);
+        nlohmann::ordered_json out;
+        out["t"] = engine.timeline().now();
+        for (auto& [key, value] : line.items()) out[key] = value;
+        dumpText = out.dump();
+        return dumpText.c_str();
+    }
+
+    void setHidden(bool hidden) {
+        sound.setPaused(hidden);
+        if (hidden) storage.saveChanges();
+    }
+};
+
+void runFrame(void* page) {
+    static_cast<PageApp*>(page)->frame();
+}
+
+}  // namespace
+
+int runWindowed(const Options& options, const AppStarter& start) {
+    // Both last as long as the page (see PageApp).
+    auto* video = new SdlLibraries(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video->ok()) {
+        std::cerr << "lumavoc: " << video->error() << "\n";
+        return 1;
+    }
+    std::string error;
+    auto window = AppWindow::open("Lumavoc", {}, Screen::Windowed, error);
+    if (!window) {
+        std::cerr << "lumavoc: " << error << "\n";
+        return 1;
+    }
+    auto* page = new PageApp(options, start, *video, *window.release());
+    page->setUp();
+    EM_ASM(
+        {
+            var page = $0;
+            Module.lumavocDump = function() {
+                return UTF8ToString(Module._lumavoc_dump(page));
+            };
+            Module.lumavocSetHidden = function(hidden) {
+                Module._lumavoc_set_hidden(page, hidden ? 1 : 0);
+            };
+        },
+        page);
+    emscripten_set_main_loop_arg(&runFrame, page, 0, 1);
+    return 0;
+}
+
+}  // namespace lv
+
+// For the page's tests and its visibility handler.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* lumavoc_dump(void* page) {
+    return static_cast<lv::PageApp*>(page)->dump();
+}
+
+EMSCRIPTEN_KEEPALIVE void lumavoc_set_hidden(void* page, int hidden) {
+    static_cast<lv::PageApp*>(page)->setHidden(hidden != 0);
+}
+}
