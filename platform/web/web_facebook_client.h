@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/facebook.h"
+#include "platform/services/settings.h"
+
+namespace lv {
+
+class Console;
+class Engine;
+
+// The Facebook client of the browser build. The sign-in (OAuth 2.0 with PKCE in a pop-up that
+// comes back to a page of the app) and the graph requests are done by the page's script
+// (web/facebook.js), which also keeps the access token: this side never sees it. Answers come
+// back from the browser's event loop and are handed to the event thread through Engine::post;
+// every event goes to the listener of the latest sign-in, if its owner is still alive.
+// One client at a time; the engine must outlive it.
+class WebFacebookClient : public FacebookClient {
+  public:
+    WebFacebookClient(Engine& engine, const Settings& settings, Console& console);
+    ~WebFacebookClient() override;
+    WebFacebookClient(const WebFacebookClient&) = delete;
+    WebFacebookClient& operator=(const WebFacebookClient&) = delete;
+
+    void login(const std::string& appId, const std::vector<std::string>& permissions,
+               FacebookListener listener) override;
+    void request(const std::string& path, const std::string& method,
+                 const std::map<std::string, std::string>& fields) override;
+
+    struct Core;
+
+  private:
+    std::shared_ptr<Core> core_;
+};
+
+std::unique_ptr<FacebookClient> makeWebFacebookClient(Engine& engine, const Settings& settings,
+                                                      Console& console);
+
+}  // namespace lv
