@@ -46,19 +46,17 @@ TEST_P(GraphServiceCors, AnswersAndPreflightsCarryTheOriginOnlyForLoopbackPages)
     auto picture = client.Get("/42/picture", headers);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->status, 200);
-    EXPECT_EQ(picture->get_header_value("Access-Control-Allow-Origin"),
-              c.allowed ? c.origin : "");
+    EXPECT_EQ(picture->get_header_value("Access-Control-Allow-Origin"), c.allowed ? c.origin : "");
 
-    auto preflight = client.Options(
-        "/me/feed", {{"Origin", c.origin},
-                     {"Access-Control-Request-Method", "POST"},
-                     {"Access-Control-Request-Headers", "authorization"}});
+    auto preflight =
+        client.Options("/me/feed", {{"Origin", c.origin},
+                                    {"Access-Control-Request-Method", "POST"},
+                                    {"Access-Control-Request-Headers", "authorization"}});
     ASSERT_TRUE(preflight);
     EXPECT_EQ(preflight->status, 204);
     EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"),
               c.allowed ? c.origin : "");
-    const std::string allowedHeaders =
-        preflight->get_header_value("Access-Control-Allow-Headers");
+    const std::string allowedHeaders = preflight->get_header_value("Access-Control-Allow-Headers");
     EXPECT_EQ(allowedHeaders.find("Authorization") != std::string::npos, c.allowed)
         << allowedHeaders;
 }

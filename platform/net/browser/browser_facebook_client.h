@@ -12,6 +12,7 @@ namespace lv {
 
 class Console;
 class Engine;
+class System;
 
 // The Facebook client of the browser build. The sign-in (OAuth 2.0 with PKCE in a pop-up that
 // comes back to a page of the app) and the graph requests are done by the page's script
@@ -19,12 +20,12 @@ class Engine;
 // back from the browser's event loop and are handed to the event thread through Engine::post;
 // every event goes to the listener of the latest sign-in, if its owner is still alive.
 // One client at a time; the engine must outlive it.
-class WebFacebookClient : public FacebookClient {
+class BrowserFacebookClient : public FacebookClient {
   public:
-    WebFacebookClient(Engine& engine, const Settings& settings, Console& console);
-    ~WebFacebookClient() override;
-    WebFacebookClient(const WebFacebookClient&) = delete;
-    WebFacebookClient& operator=(const WebFacebookClient&) = delete;
+    BrowserFacebookClient(Engine& engine, const Settings& settings, Console& console);
+    ~BrowserFacebookClient() override;
+    BrowserFacebookClient(const BrowserFacebookClient&) = delete;
+    BrowserFacebookClient& operator=(const BrowserFacebookClient&) = delete;
 
     void login(const std::string& appId, const std::vector<std::string>& permissions,
                FacebookListener listener) override;
@@ -37,7 +38,7 @@ class WebFacebookClient : public FacebookClient {
     std::shared_ptr<Core> core_;
 };
 
-std::unique_ptr<FacebookClient> makeWebFacebookClient(Engine& engine, const Settings& settings,
-                                                      Console& console);
+std::unique_ptr<FacebookClient> makeBrowserFacebookClient(Engine& engine, const Settings& settings,
+                                                          Console& console);
 
 }  // namespace lv

@@ -1,4 +1,4 @@
-#include "platform/web/web_facebook_client.h"
+#include "platform/net/browser/browser_facebook_client.h"
 
 #include <emscripten/emscripten.h>
 
@@ -15,12 +15,12 @@ enum AnswerKind { kSignIn = 1, kRequest = 2 };
 
 // The script's answers, one at a time: it fills the buffer, then calls lumavoc_facebook_answer.
 std::string answerText;
-std::weak_ptr<WebFacebookClient::Core> activeClient;
+std::weak_ptr<BrowserFacebookClient::Core> activeClient;
 
 }  // namespace
 
 // What the event thread knows; the script's answers reach it through `activeClient`.
-struct WebFacebookClient::Core {
+struct BrowserFacebookClient::Core {
     Core(Engine& engine, const Settings& settings, Console& console)
         : engine(engine), settings(settings), console(console) {}
 
@@ -99,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE void lumavoc_facebook_answer(int kind, int ok) {
         ev.response = text;
         ev.isError = ok == 0;
     }
-    std::weak_ptr<lv::WebFacebookClient::Core> weak = core;
+    std::weak_ptr<lv::BrowserFacebookClient::Core> weak = core;
     core->engine.post([weak, kind, ev] {
         auto c = weak.lock();
         if (!c) return;
@@ -115,15 +115,17 @@ EMSCRIPTEN_KEEPALIVE void lumavoc_facebook_answer(int kind, int ok) {
 
 namespace lv {
 
-WebFacebookClient::WebFacebookClient(Engine& engine, const Settings& settings, Console& console)
+BrowserFacebookClient::BrowserFacebookClient(Engine& engine, const Settings& settings,
+                                             Console& console)
     : core_(std::make_shared<Core>(engine, settings, console)) {
     activeClient = core_;
 }
 
-WebFacebookClient::~WebFacebookClient() = default;
+BrowserFacebookClient::~BrowserFacebookClient() = default;
 
-void WebFacebookClient::login(const std::string& appId, const std::vector<std::string>& permissions,
-                              FacebookListener listener) {
+void BrowserFacebookClient::login(const std::string& appId,
+                                  const std::vector<std::string>& permissions,
+                                  FacebookListener listener) {
     core_->listener = std::move(listener);
     std::string scope;
     for (const auto& p : permissions) scope += (scope.empty() ? "" : ",") + p;
@@ -136,17 +138,17 @@ void WebFacebookClient::login(const std::string& appId, const std::vector<std::s
                                 core_->settings.graphServiceAddress.c_str());
 }
 
-void WebFacebookClient::request(const std::string& path, const std::string& method,
-                                const std::map<std::string, std::string>& fields) {
+void BrowserFacebookClient::request(const std::string& path, const std::string& method,
+                                    const std::map<std::string, std::string>& fields) {
     const std::string verb = method == "POST" ? "POST" : "GET";
     const std::string fieldsJson = nlohmann::json(fields).dump();
     lumavoc_js_facebook_request(core_->settings.graphServiceAddress.c_str(), path.c_str(),
                                 verb.c_str(), fieldsJson.c_str());
 }
 
-std::unique_ptr<FacebookClient> makeWebFacebookClient(Engine& engine, const Settings& settings,
-                                                      Console& console) {
-    return std::make_unique<WebFacebookClient>(engine, settings, console);
+std::unique_ptr<FacebookClient> makeFacebookClient(Engine& engine, System& /*system*/,
+                                                   const Settings& settings, Console& console) {
+    return std::make_unique<BrowserFacebookClient>(engine, settings, console);
 }
 
 }  // namespace lv
