@@ -38,7 +38,9 @@ class BrowserFacebookClient : public FacebookClient {
     std::shared_ptr<Core> core_;
 };
 
-std::unique_ptr<FacebookClient> makeBrowserFacebookClient(Engine& engine, const Settings& settings,
-                                                          Console& console);
+// The same factory as the desktop build's (platform/net/net_facebook_client.h): the browser
+// build links this one instead.
+std::unique_ptr<FacebookClient> makeFacebookClient(Engine& engine, System& system,
+                                                   const Settings& settings, Console& console);
 
 }  // namespace lv
