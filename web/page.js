@@ -37,8 +37,10 @@
   function resumeSound() {
     const ctx = audioContext();
     if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume().catch(() => {});
-    if (typeof Module.lumavocSetHidden === 'function') Module.lumavocSetHidden(false);
   }
+  const setHidden = (hidden) => {
+    if (typeof Module.lumavocSetHidden === 'function') Module.lumavocSetHidden(hidden);
+  };
   function onGesture() {
     unlocked = true;
     resumeSound();
@@ -49,9 +51,9 @@
   }
   function onVisibility() {
     const ctx = audioContext();
+    setHidden(document.hidden);
     if (document.hidden) {
       if (ctx && ctx.state === 'running') ctx.suspend().catch(() => {});
-      if (typeof Module.lumavocSetHidden === 'function') Module.lumavocSetHidden(true);
     } else if (unlocked) {
       resumeSound();
     }
