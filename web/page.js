@@ -14,7 +14,8 @@
   const density = (window.devicePixelRatio || 1) >= 2 ? 2 : 1;
 
   // What tests and the curious can read about this page's run.
-  const page = (window.lumavocPage = { platform, density, firstFrameMs: null, failed: false });
+  const page = (window.lumavocPage = { platform, density, firstFrameMs: null, sinceNavigationMs: null,
+                                       failed: false });
 
   // --- The page must not move -------------------------------------------------------------
   // CSS (touch-action, user-select) covers most browsers; these cover the rest: iOS pinch
@@ -68,6 +69,7 @@
   function firstFrame() {
     if (page.firstFrameMs !== null) return;
     page.firstFrameMs = performance.now() - started;
+    page.sinceNavigationMs = performance.now();
     loading.classList.add('done');
     setTimeout(() => { loading.hidden = true; }, 250);
     registerOfflineCache();
