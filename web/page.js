@@ -134,7 +134,10 @@
     settings.then((text) => {
       if (text !== null) {
         try {
-          Module.FS.writeFile('/settings.json', text);
+          // FS itself is on Module only where the build exports it; the file packager's
+          // helper always is.
+          if (Module.FS) Module.FS.writeFile('/settings.json', text);
+          else Module.FS_createDataFile('/', 'settings.json', text, true, false, false);
           args.push('--settings', '/settings.json');
         } catch (e) {
           console.warn('settings.json not used: ' + e.message);
