@@ -136,8 +136,9 @@
         try {
           // FS itself is on Module only where the build exports it; the file packager's
           // helper always is.
-          if (Module.FS) Module.FS.writeFile('/settings.json', text);
-          else Module.FS_createDataFile('/', 'settings.json', text, true, false, false);
+          const bytes = new TextEncoder().encode(text);
+          if (Module.FS) Module.FS.writeFile('/settings.json', bytes);
+          else Module.FS_createDataFile('/', 'settings.json', bytes, true, false, false);
           args.push('--settings', '/settings.json');
         } catch (e) {
           console.warn('settings.json not used: ' + e.message);
