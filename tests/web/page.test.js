@@ -146,7 +146,7 @@ test('the page around the module', async (t) => {
 
 test('settings.json beside the page becomes the app\'s settings file', async (t) => {
   const dist = makeDist();
-  const text = '{"graphServiceAddress":"http://127.0.0.1:9"}';
+  const text = '{"graphServiceAddress":"http://127.0.0.1:9","credits":"Tan Wei Jie 陈伟杰"}';
   const site = await serveFolder(dist, { extra: { '/settings.json': text } });
   const { browser, close } = await launch();
   t.after(async () => { await close(); await site.stop(); fs.rmSync(dist, { recursive: true }); });
