@@ -45,7 +45,16 @@ test('a child\'s first visits, on a tablet', async (t) => {
     assert.deepStrictEqual(tab.log.errors, []);
   });
 
-  await t.test('a touch opens the Living Hall', async () => {
+  await t.test('a touch opens the Living Hall, after the tablet was turned and back', async () => {
+    await tab.setViewport({ width: 820, height: 1180, hasTouch: true, isMobile: true });
+    await tab.waitForFunction(() => innerWidth === 820);
+    await tab.setViewport({ width: 1366, height: 1024, hasTouch: true, isMobile: true });
+    await tab.waitForFunction(() => innerWidth === 1366);
+    const box = await tab.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.width, r.height];
+    });
+    assert.deepStrictEqual(box, [1366, 1024]);
     await app.tapUntil(tab, 'Living Room',
                        () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall', null,
                        { touch: true });
