@@ -84,8 +84,11 @@
     const current = { state, dialogUrl: '' };
     pending = current;
     current.outcome = new Promise((resolve) => {
+      // The answer comes by two ways (message and channel): the first one is taken, and the
+      // code is exchanged once.
       current.finish = (answer) => {
-        if (pending !== current) return;
+        if (pending !== current || current.answered) return;
+        current.answered = true;
         if (answer.error) {
           pending = null;
           if (answer.error !== 'access_denied') {

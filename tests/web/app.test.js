@@ -153,7 +153,11 @@ test('on "iPhone OS" the Facebook button posts through the graph stand-in', asyn
   const popup = await popupOpened;
   await popup.waitForSelector('#continue', { timeout: 30000 });
   await popup.click('#continue');
-  await app.waitForScene(tab, 'menu');
+  try {
+    await app.waitForScene(tab, 'menu');
+  } catch (e) {
+    throw new Error(`${e.message}; scene ${(await app.dump(tab)).scene}; console:\n${tab.log.console.join('\n')}`);
+  }
   report = await graph.stop();
   assert.match(report, /1 post\(s\) received/);
   assert.deepStrictEqual(tab.log.errors, []);

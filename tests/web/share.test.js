@@ -23,6 +23,10 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
   const { graphServiceAddress: api, facebookDialogAddress: dialog } = graph.settings;
 
   const tab = await openTab(browser);
+  const exchanges = [];
+  tab.on('request', (r) => {
+    if (r.url().endsWith('/oauth/access_token')) exchanges.push(r.url());
+  });
   await tab.goto(site.base + 'probe.html');
 
   // Starts a sign-in in the page and answers its pop-up with the link of that id.
@@ -61,6 +65,7 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
     };
     const { phase, dialogUrl } = await signIn('continue', { forge });
     assert.strictEqual(phase, 'login');
+
     const q = dialogUrl.searchParams;
     assert.strictEqual(q.get('client_id'), kAppId);
     assert.strictEqual(q.get('response_type'), 'code');
@@ -69,6 +74,31 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
     assert.match(q.get('state'), /^[A-Za-z0-9_-]{43}$/);
     assert.strictEqual(q.get('scope'), 'publish_stream');
     assert.strictEqual(q.get('redirect_uri'), site.base + 'signin.html');
+  });
+
+  await t.test('the answer coming by message and by channel is exchanged once', async () => {
+    await tab.reload();  // signed out again: the token lived in the page's memory only
+    const popupOpened = new Promise((resolve) => {
+      browser.once('targetcreated', (target) => resolve(target.page()));
+    });
+    await tab.evaluate((appId, d, g) => {
+      window.outcome = lumavocFacebook.signIn(appId, ['publish_stream'], d, g);
+    }, kAppId, dialog, api);
+    const popup = await popupOpened;
+    await popup.waitForSelector('#continue', { timeout: 30000 });
+    const answer = new URL(await popup.$eval('#continue', (a) => a.href)).searchParams;
+    await popup.close();
+    const before = exchanges.length;
+    // Both ways at once, as signin.html sends them; the second arrives before the exchange of
+    // the first can have finished, so a second exchange would show here.
+    const phase = await tab.evaluate((state, code) => {
+      const data = { type: 'lumavoc-signin', state, code, error: '' };
+      window.postMessage(data, location.origin);
+      new BroadcastChannel('lumavoc-signin').postMessage(data);
+      return window.outcome;
+    }, answer.get('state'), answer.get('code'));
+    assert.strictEqual(phase, 'login');
+    assert.strictEqual(exchanges.length - before, 1);
   });
 
   await t.test('signed in already: the next sign-in answers at once, without a pop-up', async () => {

@@ -4,9 +4,12 @@
 
 const kCanvas = { width: 1024, height: 768 };
 
+// Until the app shows a scene: its first frame may come while the stored progress is still
+// being read, before any scene exists.
 async function waitForApp(tab, timeout = 120000) {
   await tab.waitForFunction(() => window.lumavocPage && lumavocPage.firstFrameMs !== null &&
-    window.Module && typeof Module.lumavocDump === 'function', { timeout, polling: 100 });
+    window.Module && typeof Module.lumavocDump === 'function' &&
+    JSON.parse(Module.lumavocDump()).scene !== '', { timeout, polling: 100 });
 }
 
 async function dump(tab) {
