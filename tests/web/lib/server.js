@@ -23,6 +23,14 @@ const kTypes = {
 // Compressed as a web server would; packs are mostly PNG and MP3 already.
 const kCompressed = new Set(['.html', '.js', '.css', '.json', '.wasm', '.webmanifest']);
 
+// Compressed once per file version, as a server with precompressed files answers at once.
+const gzipCache = new Map();
+function gzipped(file, body) {
+  const key = `${file}:${fs.statSync(file).mtimeMs}:${body.length}`;
+  if (!gzipCache.has(key)) gzipCache.set(key, zlib.gzipSync(body, { level: 9 }));
+  return gzipCache.get(key);
+}
+
 async function serveFolder(root, { extra = {} } = {}) {
   root = path.resolve(root);
   const served = [];
@@ -50,7 +58,7 @@ async function serveFolder(root, { extra = {} } = {}) {
     const headers = { 'Content-Type': kTypes[ext] || 'application/octet-stream',
                       'Cache-Control': 'no-cache' };
     if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(body, { level: 6 });
+      body = gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     served.push({ path: urlPath, bytes: body.length });
