@@ -189,7 +189,8 @@ test('the menu looks as the desktop renderer draws it', async (t) => {
   const browserShot = await tab.screenshot({ encoding: 'base64' });
   const desktopShot = fs.readFileSync(shotFile).toString('base64');
   const diff = await difference(tab, desktopShot, browserShot);
+  t.diagnostic(`menu against the desktop shot: ${JSON.stringify(diff)}`);
   // The cloud drifts about 28 points a second, and text is drawn by two builds of the
   // same font: small differences, but no missing picture or shifted layout.
-  assert.ok(diff.mean < 8 && diff.farShare < 0.05, JSON.stringify(diff));
+  assert.ok(diff.mean < 6 && diff.farShare < 0.05, JSON.stringify(diff));
 });
