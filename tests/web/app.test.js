@@ -158,6 +158,14 @@ test('on "iPhone OS" the Facebook button posts through the graph stand-in', asyn
   } catch (e) {
     throw new Error(`${e.message}; scene ${(await app.dump(tab)).scene}; console:\n${tab.log.console.join('\n')}`);
   }
+  // The page's own script holds the token: it reads the feed back.
+  const feed = await tab.evaluate((g) => lumavocFacebook.request(g, 'me/feed', 'GET', {}),
+                                  graph.settings.graphServiceAddress);
+  const posts = JSON.parse(feed.text).data;
+  assert.strictEqual(posts.length, 1);
+  assert.deepStrictEqual(Object.keys(posts[0]).sort(), ['caption', 'link', 'message', 'name', 'picture']);
+  assert.strictEqual(posts[0].message, 'I like this application, check this out! ');
+  assert.strictEqual(posts[0].caption, 'Lumavoc - Ostrelle App by Tarvenn Sdn. Bhd.');
   report = await graph.stop();
   assert.match(report, /1 post\(s\) received/);
   assert.deepStrictEqual(tab.log.errors, []);
