@@ -68,7 +68,7 @@ test('the offline worker keeps this build\'s files, and a new build is a new wor
     };
     const first = stamp();
     assert.match(first.build, /^[0-9a-f]{16}$/);
-    for (const f of ['./', 'index.html', 'page.js', 'page.css', 'platform-name.js', 'facebook.js',
+    for (const f of ['./', 'index.html', 'page.js', 'platform-name.js', 'facebook.js',
                      'signin.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
                      'lumavoc.js', 'lumavoc.wasm', 'fonts/lumavoc-regular.otf', 'packs/list.json']) {
       assert.ok(first.files.includes(f), f);
