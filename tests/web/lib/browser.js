@@ -24,7 +24,8 @@ async function launch({ width = 1024, height = 768 } = {}) {
     '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-quic', '--no-first-run', '--no-default-browser-check',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`,
+    '--autoplay-policy=no-user-gesture-required', '--disable-dev-shm-usage',
+    `--user-data-dir=${profile}`,
     `--window-size=${width},${height}`,
   ];
   // Chromium's sandbox refuses to run as root (CI runs as root).
