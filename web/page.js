@@ -39,9 +39,6 @@
     const ctx = audioContext();
     if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume().catch(() => {});
   }
-  const setHidden = (hidden) => {
-    if (typeof Module.lumavocSetHidden === 'function') Module.lumavocSetHidden(hidden);
-  };
   function onGesture() {
     unlocked = true;
     resumeSound();
@@ -50,9 +47,10 @@
                       'keydown']) {
     window.addEventListener(type, onGesture, { capture: true, passive: true });
   }
+  // The module itself pauses its music and frame work while hidden; the page holds the audio
+  // context, which is what a browser keeps playing otherwise.
   function onVisibility() {
     const ctx = audioContext();
-    setHidden(document.hidden);
     if (document.hidden) {
       if (ctx && ctx.state === 'running') ctx.suspend().catch(() => {});
     } else if (unlocked) {

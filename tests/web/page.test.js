@@ -139,7 +139,6 @@ test('the page around the module', async (t) => {
     await tab.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
     await setHidden(false);
     await tab.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
-    assert.deepStrictEqual(await tab.evaluate(() => Module.hiddenCalls), [false, true, false]);
     await tab.close();
   });
 });
