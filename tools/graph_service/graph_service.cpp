@@ -72,6 +72,21 @@ std::string withQuery(const std::string& uri, const Fields& fields) {
     return uri + (uri.find('?') == std::string::npos ? "?" : "&") + formEncode(fields);
 }
 
+// Pages of the app served from this machine may call the service from their scripts (the
+// browser build signs in, reads the profile, fetches the picture and posts with fetch). Other
+// origins get no CORS headers, so their scripts cannot read any answer.
+bool isLoopbackOrigin(const std::string& origin) {
+    std::string why;
+    return origin.rfind("http://", 0) == 0 && isAllowedAddress(origin + "/", why);
+}
+
+void allowLoopbackOrigin(const httplib::Request& req, httplib::Response& res) {
+    const std::string origin = req.get_header_value("Origin");
+    if (!isLoopbackOrigin(origin)) return;
+    res.set_header("Access-Control-Allow-Origin", origin);
+    res.set_header("Vary", "Origin");
+}
+
 std::string bearerToken(const httplib::Request& req) {
     const std::string header = req.get_header_value("Authorization");
     for (const char* scheme : {"Bearer ", "OAuth "}) {
@@ -139,6 +154,18 @@ bool GraphService::authorised(const std::string& token) const {
 }
 
 void GraphService::routes() {
+    server_->set_post_routing_handler(
+        [](const httplib::Request& req, httplib::Response& res) { allowLoopbackOrigin(req, res); });
+
+    // The preflight a browser sends before a request with an Authorization header.
+    server_->Options(R"(/.*)", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 204;
+        if (!isLoopbackOrigin(req.get_header_value("Origin"))) return;
+        res.set_header("Access-Control-Allow-Methods", "GET, POST");
+        res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        res.set_header("Access-Control-Max-Age", "600");
+    });
+
     server_->Get("/dialog/oauth", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string clientId = param(req, "client_id");
         const std::string redirect = param(req, "redirect_uri");

@@ -1,0 +1,93 @@
+// Driving the built app in a tab: waiting for its first frame, reading its dump (the same JSON
+// as the script driver's `dump`), and touching canvas points through the stretched canvas.
+'use strict';
+
+const kCanvas = { width: 1024, height: 768 };
+
+// Until the app shows a scene: its first frame may come while the stored progress is still
+// being read, before any scene exists.
+async function waitForApp(tab, timeout = 120000) {
+  await tab.waitForFunction(() => window.lumavocPage && lumavocPage.firstFrameMs !== null &&
+    window.Module && typeof Module.lumavocDump === 'function' &&
+    JSON.parse(Module.lumavocDump()).scene !== '', { timeout, polling: 100 });
+}
+
+async function dump(tab) {
+  return JSON.parse(await tab.evaluate(() => Module.lumavocDump()));
+}
+
+function waitForScene(tab, name, timeout = 30000) {
+  return tab.waitForFunction((n) => JSON.parse(Module.lumavocDump()).scene === n,
+                             { timeout, polling: 100 }, name);
+}
+
+// The front-most element whose id, image, text or label is `selector`, as `tap-on` finds it.
+async function find(tab, selector) {
+  const d = await dump(tab);
+  const hit = d.elements.filter((e) => [e.id, e.image, e.text, e.label].includes(selector)).pop();
+  if (!hit) throw new Error(`no "${selector}" in scene ${d.scene}`);
+  return hit;
+}
+
+// A canvas point in page pixels: each axis stretches on its own.
+async function toPage(tab, x, y) {
+  const [w, h] = await tab.evaluate(() => [innerWidth, innerHeight]);
+  return [x * w / kCanvas.width, y * h / kCanvas.height];
+}
+
+async function tapAt(tab, x, y, { touch = false } = {}) {
+  const [px, py] = await toPage(tab, x, y);
+  if (touch) await tab.touchscreen.tap(px, py);
+  else await tab.mouse.click(px, py);
+}
+
+async function tapOn(tab, selector, options) {
+  const e = await find(tab, selector);
+  await tapAt(tab, e.x, e.y, options);
+}
+
+// Taps until `done` holds in the page: a tap that lands during a fade or under an overlay
+// that swallows it is tried again.
+async function tapUntil(tab, selector, done, arg, { touch = false, tries = 8 } = {}) {
+  for (let i = 0; i < tries; i++) {
+    await tapOn(tab, selector, { touch });
+    try {
+      await tab.waitForFunction(done, { timeout: 3000, polling: 100 }, arg);
+      return;
+    } catch (e) { /* not yet: again */ }
+  }
+  throw new Error(`tapping "${selector}" did not take effect`);
+}
+
+// The time IDBFS last wrote a file (ms since the epoch), or 0: progress is on disk once this
+// moves past the moment of the change.
+function storedFileTime(tab, file) {
+  return tab.evaluate((f) => new Promise((resolve) => {
+    let open;
+    try { open = indexedDB.open('/data'); } catch (e) { resolve(0); return; }
+    open.onerror = () => resolve(0);
+    open.onsuccess = () => {
+      const db = open.result;
+      try {
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(f);
+        get.onsuccess = () => { resolve(get.result ? Number(get.result.timestamp) : 0); db.close(); };
+        get.onerror = () => { resolve(0); db.close(); };
+      } catch (e) { resolve(0); db.close(); }
+    };
+  }), file);
+}
+
+// Waits until the progress store's file in IndexedDB was written at or after `since` (ms since
+// the epoch; 0: written at all).
+async function waitForStored(tab, since = 0, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const at = await storedFileTime(tab, '/data/data.db');
+    if (at > 0 && at >= since) return at;
+    if (Date.now() > end) throw new Error('the progress store was not written to IndexedDB');
+    await tab.waitForFunction(() => new Promise((r) => setTimeout(() => r(true), 200)));
+  }
+}
+
+module.exports = { waitForApp, dump, waitForScene, find, tapAt, tapOn, tapUntil, storedFileTime,
+                   waitForStored, kCanvas };

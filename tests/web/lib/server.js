@@ -1,0 +1,81 @@
+// A static file server for the built page on 127.0.0.1, started and stopped by each test.
+// It can answer extra paths (a settings.json pointing at the stand-in graph service), records
+// what it served, and can be stopped mid-test to cut the network for real.
+'use strict';
+
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.otf': 'font/otf',
+  '.pack': 'application/octet-stream',
+  '.data': 'application/octet-stream',
+};
+// Compressed as a web server would; packs are mostly PNG and MP3 already.
+const kCompressed = new Set(['.html', '.js', '.css', '.json', '.wasm', '.webmanifest']);
+
+// Compressed once per file version, as a server with precompressed files answers at once.
+const gzipCache = new Map();
+function gzipped(file, body) {
+  const key = `${file}:${fs.statSync(file).mtimeMs}:${body.length}`;
+  if (!gzipCache.has(key)) gzipCache.set(key, zlib.gzipSync(body, { level: 9 }));
+  return gzipCache.get(key);
+}
+
+async function serveFolder(root, { extra = {} } = {}) {
+  root = path.resolve(root);
+  const served = [];
+  const sockets = new Set();
+  const server = http.createServer((req, res) => {
+    const urlPath = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (Object.prototype.hasOwnProperty.call(extra, urlPath)) {
+      const body = Buffer.from(extra[urlPath]);
+      served.push({ path: urlPath, bytes: body.length });
+      res.writeHead(200, { 'Content-Type': kTypes[path.extname(urlPath)] || 'text/plain',
+                           'Cache-Control': 'no-cache' });
+      res.end(body);
+      return;
+    }
+    let file = path.join(root, urlPath);
+    if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      served.push({ path: urlPath, bytes: 0, status: 404 });
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    let body = fs.readFileSync(file);
+    const ext = path.extname(file);
+    const headers = { 'Content-Type': kTypes[ext] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache' };
+    if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      body = gzipped(file, body);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    served.push({ path: urlPath, bytes: body.length });
+    res.writeHead(200, headers);
+    res.end(body);
+  });
+  server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    base,
+    served,
+    async stop() {
+      for (const s of sockets) s.destroy();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+module.exports = { serveFolder };

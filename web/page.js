@@ -1,0 +1,154 @@
+// Boots the app in the page: tells it the platform and pixel density, keeps the loading sign up
+// until the first frame, keeps the page itself still under a child's fingers, lets sound start
+// with the first touch and rest while the page is hidden, and registers the offline cache.
+(function () {
+  'use strict';
+
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const failed = document.getElementById('failed');
+  const started = performance.now();
+
+  const platform = lumavocPlatform.platformName(location.search, navigator.userAgent,
+                                                navigator.maxTouchPoints);
+  const density = (window.devicePixelRatio || 1) >= 2 ? 2 : 1;
+
+  // What tests and the curious can read about this page's run.
+  const page = (window.lumavocPage = { platform, density, firstFrameMs: null, sinceNavigationMs: null,
+                                       failed: false });
+
+  // --- The page must not move -------------------------------------------------------------
+  // CSS (touch-action, user-select) covers most browsers; these cover the rest: iOS pinch
+  // gestures, double-tap zoom, the long-press menu, and ctrl+wheel zoom on desktops.
+  const stop = (e) => e.preventDefault();
+  document.addEventListener('contextmenu', stop);
+  document.addEventListener('gesturestart', stop);
+  document.addEventListener('gesturechange', stop);
+  document.addEventListener('dblclick', stop);
+  document.addEventListener('selectstart', stop);
+  document.addEventListener('touchmove', stop, { passive: false });
+  document.addEventListener('wheel', (e) => { if (e.ctrlKey) e.preventDefault(); },
+                            { passive: false });
+
+  // --- Sound ------------------------------------------------------------------------------
+  // Browsers hold sound back until the user touches the page. The audio context may not even
+  // exist at the first touch, so every gesture tries until it runs.
+  let unlocked = false;
+  const audioContext = () => (window.Module && Module.SDL2 && Module.SDL2.audioContext) || null;
+  function resumeSound() {
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume().catch(() => {});
+  }
+  function onGesture() {
+    unlocked = true;
+    resumeSound();
+  }
+  for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown',
+                      'keydown']) {
+    window.addEventListener(type, onGesture, { capture: true, passive: true });
+  }
+  // The module itself pauses its music and frame work while hidden; the page holds the audio
+  // context, which is what a browser keeps playing otherwise.
+  function onVisibility() {
+    const ctx = audioContext();
+    if (document.hidden) {
+      if (ctx && ctx.state === 'running') ctx.suspend().catch(() => {});
+    } else if (unlocked) {
+      resumeSound();
+    }
+  }
+  document.addEventListener('visibilitychange', onVisibility);
+  window.addEventListener('pagehide', () => {
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'running') ctx.suspend().catch(() => {});
+  });
+
+  // --- Loading sign -----------------------------------------------------------------------
+  function firstFrame() {
+    if (page.firstFrameMs !== null) return;
+    page.firstFrameMs = performance.now() - started;
+    page.sinceNavigationMs = performance.now();
+    loading.classList.add('done');
+    setTimeout(() => { loading.hidden = true; }, 250);
+    registerOfflineCache();
+  }
+
+  function showFailure(why) {
+    if (page.failed) return;
+    page.failed = true;
+    console.warn('Lumavoc could not start: ' + why);
+    loading.hidden = true;
+    failed.hidden = false;
+  }
+  document.getElementById('retry').addEventListener('click', () => location.reload());
+
+  // --- Offline cache ----------------------------------------------------------------------
+  // Registered after the first frame, so that it does not compete with the first download.
+  let registered = false;
+  function registerOfflineCache() {
+    if (registered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    registered = true;
+    navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then(keepFetchedPacks)
+      .catch((e) => console.warn('offline cache not available: ' + e.message));
+    navigator.serviceWorker.addEventListener('controllerchange', keepFetchedPacks);
+  }
+  // Packs fetched before the worker took this page over did not pass through it: name them.
+  function keepFetchedPacks() {
+    const urls = performance.getEntriesByType('resource').map((e) => e.name)
+      .filter((name) => new URL(name).pathname.endsWith('.pack'));
+    navigator.serviceWorker.ready.then((reg) => {
+      if (reg.active) reg.active.postMessage({ type: 'lumavoc-keep', urls });
+    });
+  }
+
+  // --- The module -------------------------------------------------------------------------
+  const args = ['--platform', platform];
+  window.Module = {
+    canvas,
+    arguments: args,
+    lumavocDensity: density,
+    lumavocPlatform: platform,
+    lumavocFirstFrame: firstFrame,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [readSettings],
+    onAbort: (what) => showFailure(String(what)),
+    onRuntimeInitialized: () => {
+      // Should a build never report its first frame, the sign still goes away.
+      setTimeout(firstFrame, 2000);
+    },
+  };
+
+  // A settings.json beside the page (service addresses of this deployment, the same keys as
+  // the desktop's --settings file) is handed to the app as its settings file. It is fetched
+  // while the code loads, so it costs no time; without one the built-in settings hold.
+  const settings = fetch('settings.json', { cache: 'no-cache' })
+    .then((r) => (r.ok ? r.text() : null))
+    .catch(() => null);
+  function readSettings() {
+    Module.addRunDependency('lumavoc-settings');
+    settings.then((text) => {
+      if (text !== null) {
+        try {
+          // FS itself is on Module only where the build exports it; the file packager's
+          // helper always is.
+          const bytes = new TextEncoder().encode(text);
+          if (Module.FS) Module.FS.writeFile('/settings.json', bytes);
+          else Module.FS_createDataFile('/', 'settings.json', bytes, true, false, false);
+          args.push('--settings', '/settings.json');
+        } catch (e) {
+          console.warn('settings.json not used: ' + e.message);
+        }
+      }
+      Module.removeRunDependency('lumavoc-settings');
+    });
+  }
+
+  const script = document.createElement('script');
+  script.src = 'lumavoc.js';
+  script.async = true;
+  script.onerror = () => showFailure('lumavoc.js could not be loaded');
+  document.body.appendChild(script);
+})();

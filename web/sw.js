@@ -1,0 +1,92 @@
+// The offline cache. The app itself (page, code, font, menu) is fetched into a cache of its
+// build when this worker installs; every room pack the app fetches later is kept there as well.
+// A second visit then starts and opens every room seen before with the network cut.
+//
+// tools/web/make-page fills in the build and the file list; a new build brings a new worker,
+// which takes over once no page of the old build is open (the code and its packs must match).
+'use strict';
+
+const BUILD = '@BUILD@';
+const PRECACHE = [/* @PRECACHE@ */];
+const CACHE = 'lumavoc-' + BUILD;
+const PREFIX = 'lumavoc-';
+
+const scopeUrl = new URL(self.registration.scope);
+const isPack = (url) => url.pathname.endsWith('.pack');
+const isSettings = (url) => url.pathname === new URL('settings.json', scopeUrl).pathname;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PRECACHE)));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+    }
+    // The first visit's page did not start under this worker: take it over, so that the room
+    // packs it fetches from now on are kept.
+    await self.clients.claim();
+  })());
+});
+
+// The page names the packs it fetched before this worker took over; they are kept too (most
+// come straight from the browser's HTTP cache).
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.type !== 'lumavoc-keep' || !Array.isArray(data.urls)) return;
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    for (const href of data.urls) {
+      const url = new URL(href, scopeUrl);
+      if (url.origin !== scopeUrl.origin || !isPack(url) || await cache.match(url)) continue;
+      try {
+        const response = await fetch(url);
+        if (response.ok) await cache.put(url, response);
+      } catch (e) {
+        // Offline already: it is fetched and kept on its next use.
+      }
+    }
+  })());
+});
+
+async function fromNetworkKeeping(request, url) {
+  const response = await fetch(request);
+  if (response.ok && response.type === 'basic') {
+    const cache = await caches.open(CACHE);
+    await cache.put(url, response.clone());
+  }
+  return response;
+}
+
+async function answer(request, url) {
+  const cache = await caches.open(CACHE);
+  // Deployment settings may change between builds: the network first, the kept copy offline.
+  if (isSettings(url)) {
+    try {
+      return await fromNetworkKeeping(request, url);
+    } catch (e) {
+      return (await cache.match(url)) || Response.error();
+    }
+  }
+  // A page address carries its own query (?platform=..., the sign-in's answer): the page's
+  // kept copy answers for every query, and no address with a query is kept.
+  if (request.mode === 'navigate') {
+    const kept = await cache.match(url, { ignoreSearch: true });
+    if (kept) return kept;
+    return fetch(request);
+  }
+  const kept = await cache.match(url);
+  if (kept) return kept;
+  if (isPack(url)) return fromNetworkKeeping(request, url);
+  return fetch(request);
+}
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  const url = new URL(request.url);
+  // Only this app's own files; the graph service and anything else go their own way.
+  if (url.origin !== scopeUrl.origin || !url.pathname.startsWith(scopeUrl.pathname)) return;
+  event.respondWith(answer(request, url));
+});
