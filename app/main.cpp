@@ -23,7 +23,13 @@ bool chooseAssets(lv::Options& options) {
                   << lv::kAppAssetsHint << ")\n";
         return false;
     }
+#ifdef LUMAVOC_DEFAULT_ASSETS
+    // The browser's module and its node driver have no install layout: their build says where
+    // the assets lie (the page's file system, or the source tree for node).
+    const std::vector<std::string> searched{LUMAVOC_DEFAULT_ASSETS};
+#else
     const auto searched = lv::shippedDataCandidates(lv::executableDir(), "lumavoc");
+#endif
     if (auto found = lv::firstHolding(searched, lv::holdsAppAssets)) {
         options.assets = *found;
         return true;

@@ -66,7 +66,8 @@ set(LUMAVOC_WEB_LINK_OPTIONS
 # The page's module: assets arrive as packs, the progress lives in IndexedDB.
 add_executable(lumavoc app/main.cpp)
 target_link_libraries(lumavoc PRIVATE lumavoc_product lumavoc_sdl)
-target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets")
+target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets"
+  LUMAVOC_VERSION="${PROJECT_VERSION}")
 set_target_properties(lumavoc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/dist" SUFFIX ".js")
 target_link_options(lumavoc PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
@@ -79,7 +80,7 @@ set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
 add_executable(lumavoc_node app/main.cpp)
 target_link_libraries(lumavoc_node PRIVATE lumavoc_product lumavoc_sdl)
 target_compile_definitions(lumavoc_node PRIVATE
-  LUMAVOC_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+  LUMAVOC_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets" LUMAVOC_VERSION="${PROJECT_VERSION}"
   LUMAVOC_FONT_DIR="${CMAKE_BINARY_DIR}/dist/fonts")
 set_target_properties(lumavoc_node PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/node" OUTPUT_NAME lumavoc SUFFIX ".js")
