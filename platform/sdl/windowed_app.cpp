@@ -63,8 +63,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     SdlSound sound(options.assets, diagnostics);
     SdlSystem system(desktopSystemSetup(options), diagnostics);
     MtRandom random;
-    // The engine outlives the network services, whose worker threads post back to it.
+    // Teardown runs in the reverse order of these lines: the app and its scenes, then the
+    // network services, whose worker threads are joined while the loop that they wake and the
+    // engine that they post to are still there, then the loop, then the engine.
     Engine engine;
+    WindowLoop loop(engine, *window, renderer, touchLogWanted() ? &console : nullptr);
     const Settings settings =
         options.settings ? Settings::load(*options.settings, &console) : Settings{};
     auto facebook = makeFacebookClient(engine, system, settings, console);
@@ -76,7 +79,6 @@ int runWindowed(const Options& options, const AppStarter& start) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }
 
-    WindowLoop loop(engine, *window, renderer, touchLogWanted() ? &console : nullptr);
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the
     // fade still shows the scene before it.
     engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };
@@ -90,6 +92,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
     }
     engine.scenes().onSceneCreated = nullptr;
     engine.onPrefetch = nullptr;
+    // Results that workers post from now on are never run: nothing is left for them to reach.
     return 0;
 }
 
