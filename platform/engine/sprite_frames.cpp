@@ -30,13 +30,17 @@ SpriteSequenceSpec SpriteSequenceSpec::consecutive(int first, int count, double 
 
 int SpriteSequenceSpec::frameAt(double elapsedMs) const {
     if (frames.empty()) return 1;
+    // Written so that a time that is not a number reads as not started.
+    if (!(elapsedMs >= 0)) return frames.front();
+    if (!(passMs > 0)) return frames.back();
     const auto n = static_cast<long long>(frames.size());
     const long long total = n * (passes < 1 ? 1 : passes);
-    if (passMs <= 0 || elapsedMs < 0) return elapsedMs < 0 ? frames.front() : frames.back();
+    // Compared before any conversion: a time far past the end (or infinite) is no integer.
     // The small epsilon keeps an entry boundary that falls exactly on a whole millisecond from
     // being read as the entry before it (1400 ms / 21 entries is not exact in binary).
-    const auto entry = static_cast<long long>(std::floor(elapsedMs * n / passMs + 1e-7));
-    if (entry >= total) return frames.back();
+    const double position = std::floor(elapsedMs * static_cast<double>(n) / passMs + 1e-7);
+    if (!(position < static_cast<double>(total))) return frames.back();
+    const auto entry = static_cast<long long>(position);
     return frames[static_cast<std::size_t>(entry % n)];
 }
 

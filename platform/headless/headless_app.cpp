@@ -1,8 +1,9 @@
 #include "platform/headless/headless_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/dump.h"
@@ -10,6 +11,12 @@
 namespace lv {
 
 namespace {
+
+// The virtual clock stops here, at about 31 years. A double there still tells apart times a
+// ten-thousandth of a millisecond apart, far finer than the hundredths the output prints, and
+// every time the engine derives from it (timers, tween fractions, sprite frames) stays exact
+// enough and far from the range of any integer.
+constexpr double kMaxClockMs = 1e12;
 
 std::optional<double> parseNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -19,16 +26,34 @@ std::optional<double> parseNumber(const std::string& text) {
     return v;
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
+// What separates the words of a command: the blanks of the C locale.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
+    for (std::size_t at = 0;;) {
+        const auto begin = text.find_first_not_of(kBlanks, at);
+        if (begin == std::string_view::npos) return out;
+        const auto end = std::min(text.find_first_of(kBlanks, begin), text.size());
+        out.emplace_back(text.substr(begin, end - begin));
+        at = end;
+    }
 }
 
-std::string trimRight(std::string s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.pop_back();
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
     return s;
+}
+
+// Script input as an error line quotes it: a long text is cut after about 200 bytes, on a
+// character boundary, and marked as cut, so that a huge line costs no huge message.
+std::string clipped(std::string_view text) {
+    constexpr std::size_t kMax = 200;
+    if (text.size() <= kMax) return std::string(text);
+    std::size_t cut = kMax;
+    // Back off UTF-8 continuation bytes so that no character is split.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "…";
 }
 
 }  // namespace
@@ -61,43 +86,52 @@ void HeadlessApp::start(const AppStarter& starter) {
 }
 
 bool HeadlessApp::run(const std::string& raw) {
-    const std::string line = trimRight(raw);
+    // Views into the line, not copies: a script line may be very long.
+    const std::string_view line = trimRight(raw);
     const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') return true;
-    const std::string body = line.substr(first);
+    if (first == std::string_view::npos || line[first] == '#') return true;
+    const std::string_view body = line.substr(first);
     const auto space = body.find(' ');
-    const std::string cmd = body.substr(0, space);
-    const std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
-    const auto args = words(rest);
+    const std::string cmd(body.substr(0, space));
+    const std::string_view rest = space == std::string_view::npos ? "" : body.substr(space + 1);
+    const auto args = cmd == "wait" || cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap"
+                          ? words(rest)
+                          : std::vector<std::string>();
 
     if (cmd == "quit") return false;
     if (cmd == "wait") {
         auto ms = args.size() == 1 ? parseNumber(args[0]) : std::nullopt;
-        if (!ms || *ms < 0) return fail("wait takes one number of milliseconds: " + body);
+        if (!ms || *ms < 0 || *ms > kMaxClockMs - engine_.timeline().now()) {
+            return fail(
+                "wait takes one number of milliseconds, at most what keeps the clock "
+                "within 1000000000000 ms: " +
+                clipped(body));
+        }
         engine_.advanceTo(engine_.timeline().now() + *ms);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
         auto x = args.size() == 2 ? parseNumber(args[0]) : std::nullopt;
         auto y = args.size() == 2 ? parseNumber(args[1]) : std::nullopt;
-        if (!x || !y) return fail(cmd + " takes a point X Y: " + body);
+        if (!x || !y) return fail(cmd + " takes a point X Y: " + clipped(body));
         touch(cmd, {*x, *y});
     } else if (cmd == "tap-on") {
         if (rest.empty()) return fail("tap-on needs a selector");
-        auto at = find(rest);
-        if (!at) return fail("tap-on: nothing matches \"" + rest + "\"");
+        auto at = find(std::string(rest));
+        if (!at) return fail("tap-on: nothing matches \"" + clipped(rest) + "\"");
         touch("tap", *at);
     } else if (cmd == "dump") {
         rec_.line(dumpEngine(engine_, services_.text));
     } else if (cmd == "shot") {
         if (rest.empty()) return fail("shot needs a file name");
         std::string error = "no renderer in this build";
-        if (!backend_.shot || !backend_.shot(engine_, services_, rest, error)) {
-            return fail("shot " + rest + ": " + error);
+        if (!backend_.shot || !backend_.shot(engine_, services_, std::string(rest), error)) {
+            // The reason may name the file again.
+            return fail("shot " + clipped(rest) + ": " + clipped(error));
         }
     } else if (cmd == "fb-login" || cmd == "fb-cancel" || cmd == "fb-respond") {
         FacebookEvent ev;
         if (cmd == "fb-respond") {
             ev.type = FacebookEvent::Type::Request;
-            ev.response = rest;
+            ev.response = std::string(rest);
         } else {
             ev.phase = cmd == "fb-login" ? "login" : "loginCancelled";
         }
@@ -107,7 +141,7 @@ bool HeadlessApp::run(const std::string& raw) {
             return fail(cmd + ": no download is pending");
         }
     } else {
-        return fail("unknown command: " + body);
+        return fail("unknown command: " + clipped(body));
     }
     engine_.advanceTo(engine_.timeline().now());
     return true;

@@ -1,8 +1,9 @@
 #include "platform/headless/headless_services.h"
 
-#include <fstream>
+#include <string_view>
 
 #include "platform/services/file_names.h"
+#include "platform/services/file_replace.h"
 
 namespace lv {
 
@@ -94,9 +95,10 @@ bool ScriptedDownloader::finishOldest(bool ok) {
             0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
             0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
             0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-        std::ofstream out(tempDir_ + "/" + p.fileName, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(kPng), sizeof kPng);
-        ok = static_cast<bool>(out);
+        // Written whole or not at all, as the real download does: a full disk fails it.
+        std::string error;
+        ok = replaceFile(tempDir_ + "/" + p.fileName,
+                         std::string_view(reinterpret_cast<const char*>(kPng), sizeof kPng), error);
     } else {
         ok = false;
     }

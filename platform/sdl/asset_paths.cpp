@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/services/asset_path.h"
+
 namespace lv {
 
 std::string highResolutionVariant(const std::string& file) {
@@ -14,24 +16,21 @@ std::string highResolutionVariant(const std::string& file) {
     return file.substr(0, dot) + "@2x" + file.substr(dot);
 }
 
-std::string assetFile(const std::string& assetsRoot, const std::string& path) {
-    if (!path.empty() && path.front() == '/') return path;
-    return assetsRoot + "/" + path;
-}
-
 }  // namespace lv
 
 namespace lv {
 
-PictureFile pictureFile(const std::string& assetsRoot, const std::string& assetPath,
-                        bool highResolution) {
-    const std::string file = assetFile(assetsRoot, assetPath);
+std::optional<PictureFile> pictureFile(const std::string& assetsRoot, const std::string& assetPath,
+                                       bool highResolution) {
+    const auto file = assetFile(assetsRoot, assetPath);
+    if (!file) return std::nullopt;
     if (highResolution) {
         std::error_code ec;
-        std::string variant = highResolutionVariant(file);
-        if (std::filesystem::is_regular_file(variant, ec)) return {std::move(variant), 2};
+        std::string variant = highResolutionVariant(*file);
+        if (std::filesystem::is_regular_file(variant, ec))
+            return PictureFile{std::move(variant), 2};
     }
-    return {file, 1};
+    return PictureFile{*file, 1};
 }
 
 }  // namespace lv

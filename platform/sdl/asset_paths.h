@@ -1,15 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace lv {
 
 // "a/b.png" -> "a/b@2x.png": the high-resolution variant of a picture.
 std::string highResolutionVariant(const std::string& file);
-
-// The file behind an asset path. Absolute paths (files outside the assets, such as a
-// downloaded picture) are taken as they are.
-std::string assetFile(const std::string& assetsRoot, const std::string& path);
 
 }  // namespace lv
 
@@ -21,8 +18,8 @@ struct PictureFile {
 };
 
 // The file drawn for an asset path: its "@2x" variant where high resolution is wanted and
-// the variant exists, else the picture itself.
-PictureFile pictureFile(const std::string& assetsRoot, const std::string& assetPath,
-                        bool highResolution);
+// the variant exists, else the picture itself. Nothing when the path leads out of the assets.
+std::optional<PictureFile> pictureFile(const std::string& assetsRoot, const std::string& assetPath,
+                                       bool highResolution);
 
 }  // namespace lv

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/sdl/diagnostics.h"
+#include "platform/services/asset_path.h"
 
 namespace lv {
 
@@ -45,6 +46,10 @@ ImageCache::Picture ImageCache::upload(DecodedPicture decoded) {
     Picture picture;
     picture.density = decoded.density;
     const std::string& file = decoded.file;
+    if (decoded.outsideAssets) {
+        diagnostics_.once("image:" + file, file + ": not loaded: " + kLeavesAssets);
+        return picture;
+    }
     if (!decoded.surface) {
         diagnostics_.once("image:" + file, file + ": cannot be loaded: " + decoded.error);
         return picture;

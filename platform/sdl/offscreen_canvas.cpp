@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/engine/geometry.h"
+#include "platform/services/file_replace.h"
 
 namespace lv {
 
@@ -48,8 +49,26 @@ void OffscreenCanvas::render(Engine& engine, const std::string& assetsRoot) {
 }
 
 bool OffscreenCanvas::savePng(const std::string& file, std::string& error) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        error = std::string("cannot write the picture: ") + IMG_GetError();
+    // Encoded in memory first, so that the file is written by code that checks every step and
+    // leaves no partial picture behind. Room for the pixels stored without any compression.
+    const std::size_t raw =
+        static_cast<std::size_t>(surface_->h) * (static_cast<std::size_t>(surface_->pitch) + 1);
+    std::string png(raw + raw / 64 + 65536, '\0');
+    SDL_RWops* sink = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!sink) {
+        error = std::string("cannot encode the picture: ") + SDL_GetError();
+        return false;
+    }
+    const bool encoded = IMG_SavePNG_RW(surface_, sink, 0) == 0;
+    const Sint64 size = SDL_RWtell(sink);
+    SDL_RWclose(sink);
+    if (!encoded || size <= 0) {
+        error = std::string("cannot encode the picture: ") + IMG_GetError();
+        return false;
+    }
+    png.resize(static_cast<std::size_t>(size));
+    if (!replaceFile(file, png, error)) {
+        error = "cannot write the picture: " + error;
         return false;
     }
     return true;

@@ -35,10 +35,15 @@ DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
     DecodedPicture out;
     out.assetPath = job.assetPath;
     out.generation = job.generation;
-    const PictureFile chosen = pictureFile(job.assetsRoot, job.assetPath, job.highResolution);
-    out.file = chosen.file;
-    out.density = chosen.density;
-    out.surface.reset(decode(chosen.file));
+    const auto chosen = pictureFile(job.assetsRoot, job.assetPath, job.highResolution);
+    if (!chosen) {
+        out.file = job.assetPath;
+        out.outsideAssets = true;
+        return out;
+    }
+    out.file = chosen->file;
+    out.density = chosen->density;
+    out.surface.reset(decode(chosen->file));
     if (!out.surface) out.error = IMG_GetError();
     return out;
 }

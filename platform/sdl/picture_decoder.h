@@ -41,6 +41,7 @@ struct DecodedPicture {
     double density = 1;
     SurfacePtr surface;  // null: the file could not be decoded
     std::string error;
+    bool outsideAssets = false;  // refused unopened: the path leads out of the asset root
 };
 
 // The whole decode of one job, on whichever thread calls it.

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/asset_paths.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/services/asset_path.h"
 
 namespace lv {
 
@@ -58,7 +58,9 @@ SdlSound::~SdlSound() {
 
 void SdlSound::playMusic(const MusicSpec& request) {
     if (!open_) return;
-    const std::string file = assetFile(assetsRoot_, request.file);
+    const auto found = file(request.file);
+    if (!found) return;
+    const std::string& file = *found;
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
         diagnostics_.once("sound:" + file, file + ": cannot be played: " + Mix_GetError());
@@ -88,9 +90,17 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
     return loaded;
 }
 
+std::optional<std::string> SdlSound::file(const std::string& path) {
+    auto found = assetFile(assetsRoot_, path);
+    if (!found) diagnostics_.once("sound:" + path, path + ": not played: " + kLeavesAssets);
+    return found;
+}
+
 void SdlSound::play(const std::string& path) {
     if (!open_) return;
-    Mix_Chunk* c = chunk(assetFile(assetsRoot_, path));
+    const auto found = file(path);
+    if (!found) return;
+    Mix_Chunk* c = chunk(*found);
     // Any free channel; when every channel is busy the sound is simply not heard.
     if (c) Mix_PlayChannel(-1, c, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/sound.h"
@@ -31,6 +32,8 @@ class SdlSound : public Sound {
 
   private:
     Mix_Chunk* chunk(const std::string& file);
+    // The file behind an asset path; nothing, told once, when the path leads out of the assets.
+    std::optional<std::string> file(const std::string& path);
 
     std::string assetsRoot_;
     Diagnostics& diagnostics_;

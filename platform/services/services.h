@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/services/ad_banner.h"
+#include "platform/services/asset_path.h"
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
@@ -30,8 +32,11 @@ struct Services {
     Settings settings;
     std::string assetsRoot;
 
-    // The file behind an asset path ("Living Hall/sofa.png").
-    std::string asset(const std::string& path) const { return assetsRoot + "/" + path; }
+    // The file behind an asset path ("Living Hall/sofa.png"); nothing when the path, which may
+    // come from a data file, would lead out of the asset root.
+    std::optional<std::string> asset(const std::string& path) const {
+        return assetFile(assetsRoot, path);
+    }
 };
 
 }  // namespace lv

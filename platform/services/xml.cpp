@@ -23,24 +23,32 @@ std::string XmlElement::childText(std::size_t n) const {
 
 namespace {
 
-XmlElement convert(const pugi::xml_node& node) {
-    XmlElement e;
+// The word lists and quiz sets are three elements deep. Anything nested past this is no file of
+// the app's; refusing it keeps the conversion below, and the tree's own copies and destruction,
+// which recurse once per level, within a small stack.
+constexpr std::size_t kMaxDepth = 256;
+
+// False when an element below `node` lies deeper than kMaxDepth; `e` is then incomplete.
+bool convert(const pugi::xml_node& node, std::size_t depth, XmlElement& e) {
     e.name = node.name();
     for (const auto& attr : node.attributes()) e.attributes[attr.name()] = attr.value();
     for (const auto& child : node.children()) {
         switch (child.type()) {
             case pugi::node_element:
-                e.children.push_back(convert(child));
+                if (depth == kMaxDepth) return false;
+                if (!convert(child, depth + 1, e.children.emplace_back())) return false;
                 break;
             case pugi::node_pcdata:
             case pugi::node_cdata:
-                e.text = e.text.value_or("") + child.value();
+                // Appended in place: rebuilding the text for each run made many runs quadratic.
+                if (!e.text) e.text.emplace();
+                e.text->append(child.value());
                 break;
             default:
                 break;
         }
     }
-    return e;
+    return true;
 }
 
 }  // namespace
@@ -64,7 +72,15 @@ std::optional<XmlElement> parseXml(const std::string& text, Console* console,
         if (console) console->print(what + ": no root element");
         return std::nullopt;
     }
-    return convert(root);
+    XmlElement tree;
+    if (!convert(root, 1, tree)) {
+        if (console) {
+            console->print(what + ": elements nested more than " + std::to_string(kMaxDepth) +
+                           " deep; not read");
+        }
+        return std::nullopt;
+    }
+    return tree;
 }
 
 std::optional<XmlElement> loadXml(const std::string& path, Console* console) {

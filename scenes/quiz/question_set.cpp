@@ -34,7 +34,8 @@ bool QuestionSet::isRight(int question, const std::string& chosen) const {
 
 QuestionSet loadQuestionSet(int setNumber, const Services& services) {
     const std::string file = questionSetFile(setNumber);
-    QuestionSet set(loadXml(services.asset(file), &services.console));
+    const auto path = services.asset(file);
+    QuestionSet set(path ? loadXml(*path, &services.console) : std::nullopt);
     if (!set.loaded()) {
         services.console.print("quiz: set " + std::to_string(setNumber) + " (" + file +
                                ") could not be read; its questions stay empty");
@@ -46,9 +47,13 @@ QuestionSet loadQuestionSet(int setNumber, const Services& services) {
             services.console.print(which + " is missing or incomplete");
             continue;
         }
+        const std::string quoted = "picture \"" + set.picture(n) + "\"";
+        const auto picture = services.asset(set.picture(n));
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(services.asset(set.picture(n)), ec)) {
-            services.console.print(which + ": picture \"" + set.picture(n) + "\" not found");
+        if (!picture) {
+            services.console.print(which + ": " + quoted + ": " + kLeavesAssets + "; not shown");
+        } else if (!std::filesystem::is_regular_file(*picture, ec)) {
+            services.console.print(which + ": " + quoted + " not found");
         }
     }
     return set;

@@ -32,7 +32,8 @@ void checkItem(Console& console, const std::string& what, const RoomObject& obje
 WordList loadRoomWords(const Services& services, const RoomDefinition& room) {
     Console& console = services.console;
     const std::string what = wordListPath(room.name);
-    auto root = loadXml(services.asset(what), &console);
+    const auto file = services.asset(what);
+    auto root = file ? loadXml(*file, &console) : std::nullopt;
     if (!root) {
         console.print(what + ": no word list; the objects have no words or pictures");
         return {};

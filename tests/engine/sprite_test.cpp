@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/display.h"
 #include "platform/engine/sprite_frames.h"
 #include "platform/engine/timeline.h"
@@ -29,6 +31,22 @@ TEST(SpriteSequence, UnevenEntryTimes) {
     EXPECT_EQ(seq.frameAt(200), 4);  // 200 / (1400 / 21) = 3 entries done
     EXPECT_EQ(seq.frameAt(199.9), 3);
     EXPECT_EQ(seq.frameAt(2800), 21);
+}
+
+// Whatever the clock says, the frame is one of the sequence: far past the end it holds the last
+// entry, before the start (or on no time at all) it shows the first.
+TEST(SpriteSequence, AnyClockValueGivesAFrameOfTheSequence) {
+    SpriteSequenceSpec seq{{4, 5, 6}, 300, 2};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (FrameCase c :
+         {FrameCase{1e22, 6}, FrameCase{9.3e18, 6}, FrameCase{1e308, 6},
+          FrameCase{std::numeric_limits<double>::max(), 6}, FrameCase{inf, 6}, FrameCase{-1e22, 4},
+          FrameCase{-inf, 4}, FrameCase{std::numeric_limits<double>::quiet_NaN(), 4}}) {
+        EXPECT_EQ(seq.frameAt(c.ms), c.frame) << "at " << c.ms;
+    }
+    // A pass so short that any time is far past its end.
+    SpriteSequenceSpec blink{{1, 2}, 1e-300, 1};
+    EXPECT_EQ(blink.frameAt(1e10), 2);
 }
 
 TEST(SpriteSheet, CellsLeftToRightThenDown) {

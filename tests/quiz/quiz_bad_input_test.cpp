@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/quiz/quiz_fixture.h"
 
@@ -37,6 +38,24 @@ const std::vector<BrokenSet> kBrokenSets{
                                           fixtureQuestion(1, 4)}));
      },
      "question 2 is missing or incomplete"},
+    {"nested 50,000 deep",
+     [](const QuizAssets& a) {
+         std::string deep = "<quiz>";
+         for (int i = 0; i < 50000; ++i) deep += "<question>";
+         for (int i = 0; i < 50000; ++i) deep += "</question>";
+         a.write("quiz/quiz.xml", deep + "</quiz>");
+     },
+     "nested"},
+    {"picture outside the asset folder",
+     [](const QuizAssets& a) {
+         // Out of the folder and back in: the file is there, but the path leaves the root.
+         const std::string name = std::filesystem::path(a.root()).filename().string();
+         auto q = fixtureQuestion(1, 2);
+         q.fields[1] = "quiz/../../" + name + "/" + fixturePicture(1, 2);
+         a.write("quiz/quiz.xml",
+                 setXml({fixtureQuestion(1, 1), q, fixtureQuestion(1, 3), fixtureQuestion(1, 4)}));
+     },
+     "question 2: picture \"quiz/../../"},
     {"missing picture", [](const QuizAssets& a) { a.remove(fixturePicture(1, 3)); },
      "picture \"quiz/pic_s1q3.png\" not found"},
 };

@@ -28,6 +28,9 @@ TEST(RoomBadInput, BrokenWordListsOpenTheRoomWithoutTheMissingWords) {
     for (auto& item : noChinese) item.resize(4);
     std::vector<WordFields> noOverlay = bedroom;
     noOverlay[0][5] = "left";
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "<item>";
+    for (int i = 0; i < 50000; ++i) deep += "</item>";
     const Case cases[] = {
         {"missing", std::nullopt, 0, false},
         {"malformed", "<words><item><icon>icon_bed.png</icon></words>", 0, false},
@@ -36,6 +39,7 @@ TEST(RoomBadInput, BrokenWordListsOpenTheRoomWithoutTheMissingWords) {
         {"three items", wordListXml(three), 3, true},
         {"no Chinese words nor overlay fields", wordListXml(noChinese), 6, false},
         {"overlay centre not a number", wordListXml(noOverlay), 6, false},
+        {"nested 50,000 deep", deep, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,7 +27,7 @@ TEST(PlatformName, SdlNamesBecomeTheAppsNames) {
     for (const auto& [sdl, app] : cases) EXPECT_EQ(appPlatformName(sdl), app) << sdl;
 }
 
-TEST(AssetPaths, HighResolutionVariantAndFiles) {
+TEST(AssetPaths, HighResolutionVariant) {
     const std::pair<const char*, const char*> cases[] = {
         {"a/b.png", "a/b@2x.png"},
         {"binder.png", "binder@2x.png"},
@@ -36,8 +36,6 @@ TEST(AssetPaths, HighResolutionVariantAndFiles) {
         {".png", ".png@2x"},
     };
     for (const auto& [file, variant] : cases) EXPECT_EQ(highResolutionVariant(file), variant);
-    EXPECT_EQ(assetFile("/assets", "Menu/x.png"), "/assets/Menu/x.png");
-    EXPECT_EQ(assetFile("/assets", "/tmp/lumavoc/AnaLim42.png"), "/tmp/lumavoc/AnaLim42.png");
 }
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0) {

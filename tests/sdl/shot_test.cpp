@@ -13,6 +13,7 @@
 #include "platform/services/mt_random.h"
 #include "platform/services/services.h"
 #include "tests/sdl/sdl_fixtures.h"
+#include "tests/support/run_lumavoc.h"
 
 namespace lv {
 namespace {
@@ -280,11 +281,42 @@ TEST_F(ShotTest, MissingPictureIsToldOnceAndDrawnEveryTime) {
     EXPECT_EQ(told, 1) << out.str();
 }
 
+// A picture whose path leads out of the asset folder is not opened, even where the file is
+// there: it is drawn as missing, and told once on the console.
+TEST_F(ShotTest, PictureOutsideTheAssetsIsDrawnAsMissing) {
+    test::ScratchDir outside("shot-outside");
+    ASSERT_TRUE(test::writeSolidPng(outside.file("red.png"), kRed, 8, 8));
+    const std::string up =
+        "pics/../../" + std::filesystem::path(outside.path()).filename().string();
+    const std::string paths[] = {up + "/red.png", outside.file("red.png")};
+    show("outside", [&](GroupNode& v) {
+        addImage(v, paths[0], {60, 60}, {100, 100});
+        addImage(v, paths[1], {60, 60}, {300, 100});
+        addImage(v, "pics/red.png", {60, 60}, {500, 100});
+    });
+    SDL_Surface* s = shoot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(pixelAt(s, 100, 100), kPlaceholder));
+    EXPECT_TRUE(near(pixelAt(s, 300, 100), kPlaceholder));
+    EXPECT_TRUE(near(pixelAt(s, 500, 100), kRed));
+    SDL_FreeSurface(s);
+    for (const std::string& path : paths) {
+        EXPECT_NE(out.str().find(path + ": not loaded: the path leads out of the asset folder"),
+                  std::string::npos)
+            << out.str();
+    }
+}
+
 TEST_F(ShotTest, UnwritableFileIsAnErrorNotACrash) {
     show("empty", [](GroupNode&) {});
-    std::string error;
-    EXPECT_FALSE(backend.shot(engine, services, dir.file("no/such/folder/x.png"), error));
-    EXPECT_FALSE(error.empty());
+    std::filesystem::create_directories(dir.file("a folder"));
+    // /dev/full takes the open and fails every write, as a full disk does.
+    for (const std::string& file :
+         {dir.file("no/such/folder/x.png"), dir.file("a folder"), std::string("/dev/full")}) {
+        std::string error;
+        EXPECT_FALSE(backend.shot(engine, services, file, error)) << file;
+        EXPECT_FALSE(error.empty()) << file;
+    }
 }
 
 TEST(ScriptShot, ShotCommandWritesAPngAndReportsBadFiles) {
@@ -307,6 +339,43 @@ TEST(ScriptShot, ShotCommandWritesAPngAndReportsBadFiles) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(near(pixelAt(s, 10, 10), {1, 2, 3, 255}));
     SDL_FreeSurface(s);
+}
+
+// A shot onto a full disk is an error, and the picture already there is left as it was: the
+// folder holds nothing new, not even an empty or partial file. The disk is a small tmpfs,
+// filled up, mounted in a mount namespace of the run's own, which takes root.
+TEST(ScriptShot, FullDiskIsAnErrorAndLeavesNoPartialFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs takes root";
+    test::ScratchDir dir("full-disk");
+    const std::string disk = dir.file("disk");
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(disk);
+    std::filesystem::create_directories(data);
+    const std::string mount = "mount -t tmpfs -o size=512k tmpfs '" + disk + "'";
+    if (std::system(("unshare -m " + mount + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "no private mount namespace here (unshare -m with mount failed)";
+    }
+    // Inside the namespace: the old picture, a filler that takes every free byte, the run, and
+    // then what the disk holds, as one JSON line, before the namespace and its tmpfs go.
+    const std::string script = dir.file("full-disk.sh");
+    std::ofstream(script) << mount << " || exit 99\ncd '" << disk << "' || exit 99\n"
+                          << R"sh(
+printf old > frame.png
+dd if=/dev/zero of=filler bs=1k 2>/dev/null
+"$@"
+status=$?
+printf '{"files":"%s","old":"%s"}\n' "$(ls -A | tr '\n' ' ')" "$(cat frame.png)"
+exit $status
+)sh";
+    const auto r = test::runLumavocScript(
+        "shot " + disk + "/frame.png\n",
+        "--data-dir '" + data + "' --temp-dir '" + data + "' --platform Linux",
+        "unshare -m sh '" + script + "'");
+    EXPECT_EQ(r.status, 2) << r.raw;
+    ASSERT_GE(r.lines.size(), 2u) << r.raw;
+    EXPECT_EQ(r.lines[r.lines.size() - 2].value("event", ""), "error") << r.raw;
+    EXPECT_EQ(r.lines.back().value("files", ""), "filler frame.png ") << r.raw;
+    EXPECT_EQ(r.lines.back().value("old", ""), "old") << r.raw;
 }
 
 }  // namespace

@@ -68,6 +68,36 @@ TEST(Xml, MalformedDocumentsGiveNoTree) {
     }
 }
 
+std::string nested(std::size_t depth) {
+    std::string xml;
+    for (std::size_t i = 0; i < depth; ++i) xml += "<a>";
+    xml += "deep";
+    for (std::size_t i = 0; i < depth; ++i) xml += "</a>";
+    return xml;
+}
+
+// Nesting far deeper than any word list or quiz set is refused with one line, however deep it
+// goes, instead of running out of stack; nesting a little past what the files use still reads.
+TEST(Xml, NestingDepthIsBounded) {
+    {
+        test::ConsoleLines console;
+        auto root = parseXml(nested(100), &console, "t.xml");
+        ASSERT_TRUE(root);
+        const XmlElement* e = &*root;
+        for (int level = 1; level < 100; ++level) e = e->child(1);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text, "deep");
+        EXPECT_TRUE(console.lines.empty());
+    }
+    for (std::size_t depth : {std::size_t{5000}, std::size_t{50000}, std::size_t{1000000}}) {
+        test::ConsoleLines console;
+        EXPECT_FALSE(parseXml(nested(depth), &console, "t.xml")) << depth;
+        ASSERT_EQ(console.lines.size(), 1u) << depth;
+        EXPECT_NE(console.lines[0].find("t.xml"), std::string::npos) << console.lines[0];
+        EXPECT_NE(console.lines[0].find("nested"), std::string::npos) << console.lines[0];
+    }
+}
+
 TEST(Xml, MissingFileSaysWhy) {
     test::ConsoleLines console;
     EXPECT_FALSE(loadXml("/nonexistent/dir/data.xml", &console));

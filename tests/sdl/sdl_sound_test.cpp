@@ -1,0 +1,82 @@
+// The mixer backend on SDL's dummy audio device: which files it opens.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/diagnostics.h"
+#include "platform/sdl/sdl_sound.h"
+#include "tests/sdl/sdl_fixtures.h"
+#include "tests/support/console_lines.h"
+
+namespace lv {
+namespace {
+
+// A short, silent, valid WAV file: 16-bit mono samples at 22050 Hz.
+void writeWav(const std::string& file) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        out.put(static_cast<char>(v & 0xFF));
+        out.put(static_cast<char>(v >> 8));
+    };
+    const std::uint32_t samples = 2205;
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(22050);
+    u32(22050 * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+bool toldAbout(const test::ConsoleLines& console, const std::string& part) {
+    for (const auto& line : console.lines) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A sound whose path leads out of the asset folder is not opened, even where the file is there;
+// it is told once, and sounds inside the folder still play.
+TEST(SdlSound, PathsOutOfTheAssetsAreNotOpened) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::ScratchDir assets("sound-assets");
+    test::ScratchDir outside("sound-outside");
+    writeWav(assets.file("Kitchen/Pot-en.wav"));
+    writeWav(outside.file("word-en.wav"));
+    test::ConsoleLines console;
+    Diagnostics diagnostics(&console);
+    SdlSound sound(assets.path(), diagnostics);
+    if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+
+    sound.play("Kitchen/Pot-en.wav");
+    EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+
+    const std::string name = std::filesystem::path(outside.path()).filename().string();
+    for (const std::string& path :
+         {"Kitchen/../../" + name + "/word-en.wav", outside.file("word-en.wav")}) {
+        sound.play(path);
+        sound.play(path);
+        EXPECT_TRUE(
+            toldAbout(console, path + ": not played: the path leads out of the asset folder"))
+            << path;
+    }
+    EXPECT_EQ(console.lines.size(), 2u);
+    sound.playMusic({.file = "../" + name + "/word-en.wav", .loops = 0});
+    EXPECT_EQ(console.lines.size(), 3u);
+}
+
+}  // namespace
+}  // namespace lv
