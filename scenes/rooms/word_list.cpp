@@ -1,6 +1,7 @@
 #include "scenes/rooms/word_list.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "scenes/rooms/language.h"
 
@@ -17,6 +18,8 @@ std::optional<double> parseNumber(const std::string& text) {
     double value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
+    // "nan" and "inf" read as numbers too, but place nothing anywhere on the canvas.
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
