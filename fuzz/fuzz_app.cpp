@@ -44,6 +44,22 @@ void finishRooms(const std::string& dataDir, int count) {
     }
 }
 
+// Every element of a dump places itself with numbers; a value that is no number (NaN and the
+// infinities come out as null) places it nowhere.
+void checkDump(const nlohmann::json& doc, const std::string& line) {
+    const auto elements = doc.find("elements");
+    if (elements == doc.end()) return;
+    if (!elements->is_array()) broken("elements that are no list", line);
+    for (const auto& e : *elements) {
+        for (const char* field : {"x", "y", "w", "h", "alpha", "rotation"}) {
+            const auto value = e.find(field);
+            if (value == e.end() || !value->is_number()) {
+                broken(std::string("an element whose ") + field + " is no number", line);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 FuzzApp::FuzzApp(const FuzzAppConfig& config) {
@@ -81,6 +97,7 @@ void FuzzApp::checkOutput() {
         if (!doc.is_object()) broken("not an object", line);
         const auto t = doc.find("t");
         if (t == doc.end() || !t->is_number()) broken("no clock time", line);
+        checkDump(doc, line);
     }
 }
 
