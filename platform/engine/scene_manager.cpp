@@ -76,7 +76,9 @@ void SceneManager::clear() {
     // Taken out first: a scene's destructor then finds the manager already empty.
     std::vector<Entry> scenes = std::move(scenes_);
     scenes_.clear();
-    for (auto& e : scenes) e.scene->lifetime_.end();
+    for (auto& e : scenes) {
+        if (e.scene) e.scene->lifetime_.end();
+    }
     while (!scenes.empty()) scenes.pop_back();
     bin_.clear();
     factories_.clear();
