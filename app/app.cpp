@@ -17,6 +17,12 @@ App::App(Services& services) : context_(services, progressMemory_) {
     registerScenes();
 }
 
+App::~App() {
+    auto& scenes = context_.engine.scenes();
+    scenes.clear();
+    scenes.onDiagnostic = nullptr;
+}
+
 void App::registerScenes() {
     auto& scenes = context_.engine.scenes();
     AppContext& ctx = context_;

@@ -10,6 +10,10 @@ namespace lv {
 class App {
   public:
     explicit App(Services& services);
+    // The scenes go first: each holds the context, which goes with the app.
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
     // Hides the status bar, starts the music, opens the menu and keeps the screen awake.
     void start();
     AppContext& context() { return context_; }

@@ -25,11 +25,12 @@ bool chooseAssets(lv::Options& options) {
     }
 #ifdef LUMAVOC_DEFAULT_ASSETS
     // The browser's module and its node driver have no install layout: their build says where
-    // the assets lie (the page's file system, or the source tree for node).
-    const std::vector<std::string> searched{LUMAVOC_DEFAULT_ASSETS};
-#else
-    const auto searched = lv::shippedDataCandidates(lv::executableDir(), "lumavoc");
+    // the assets lie (the page's file system, where they arrive in packs after start-up, or the
+    // source tree for node).
+    options.assets = LUMAVOC_DEFAULT_ASSETS;
+    return true;
 #endif
+    const auto searched = lv::shippedDataCandidates(lv::executableDir(), "lumavoc");
     if (auto found = lv::firstHolding(searched, lv::holdsAppAssets)) {
         options.assets = *found;
         return true;

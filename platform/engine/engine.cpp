@@ -82,7 +82,13 @@ void Engine::post(std::function<void()> fn) {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(fn));
     }
-    if (wake) wake();
+    std::lock_guard lock(wakeMutex_);
+    if (wake_) wake_();
+}
+
+void Engine::setWake(std::function<void()> wake) {
+    std::lock_guard lock(wakeMutex_);
+    wake_ = std::move(wake);
 }
 
 bool Engine::hasPosted() {

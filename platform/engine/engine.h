@@ -35,11 +35,14 @@ class Engine {
     static void flatten(const GroupNode& group, std::vector<Node*>& out);
 
     // Work handed in from other threads (network completions) runs on the event thread when
-    // the backend calls runPosted(). `wake` lets a sleeping backend know there is work.
+    // the backend calls runPosted().
     void post(std::function<void()> fn);
     void runPosted();
     bool hasPosted();
-    std::function<void()> wake;
+    // Lets a sleeping backend know there is work: post() calls it on the posting thread. Once
+    // setWake() has returned, the wake it replaced is never called again, so a backend may
+    // clear it and go while other threads still post.
+    void setWake(std::function<void()> wake);
 
     void advanceTo(double t);
 
@@ -65,6 +68,9 @@ class Engine {
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Held while the wake runs, so that a wake being replaced is not still running elsewhere.
+    std::mutex wakeMutex_;
+    std::function<void()> wake_;
 };
 
 }  // namespace lv

@@ -90,6 +90,21 @@ void SceneManager::removeOne(const std::string& name) {
     if (it != scenes_.end()) discard(it);
 }
 
+void SceneManager::clear() {
+    // Taken out first: a scene's destructor then finds the manager already empty.
+    std::vector<Entry> scenes = std::move(scenes_);
+    scenes_.clear();
+    for (auto& e : scenes) {
+        if (e.scene) e.scene->lifetime_.end();
+    }
+    while (!scenes.empty()) scenes.pop_back();
+    bin_.clear();
+    factories_.clear();
+    currentName_.clear();
+    fadeFrom_.clear();
+    fadeMs_ = 0;
+}
+
 Scene* SceneManager::current() const {
     for (const auto& e : scenes_) {
         if (e.name == currentName_) return e.scene.get();

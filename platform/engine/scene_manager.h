@@ -40,6 +40,9 @@ class SceneManager {
     void rebuildCurrent(const SceneParams& params = {});
     // Discards the named scene if it is held.
     void removeOne(const std::string& name);
+    // Destroys every scene, the current one too, newest first, and forgets the factories: for
+    // the end of a run, so that no scene outlives what its factory gave it.
+    void clear();
 
     Scene* current() const;
     const std::string& currentName() const { return currentName_; }

@@ -59,7 +59,7 @@ WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& rendere
             e.type = wake;
             SDL_PushEvent(&e);
         };
-        engine_.wake = push;
+        engine_.setWake(push);
         // A decoded picture wakes the loop too, to be made a texture before it is drawn.
         renderer_.setOnPrefetched(push);
     }
@@ -67,7 +67,7 @@ WindowLoop::WindowLoop(Engine& engine, AppWindow& window, FrameRenderer& rendere
 }
 
 WindowLoop::~WindowLoop() {
-    engine_.wake = nullptr;
+    engine_.setWake(nullptr);
 }
 
 double WindowLoop::now() const {

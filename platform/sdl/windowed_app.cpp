@@ -83,8 +83,14 @@ int runWindowed(const Options& options, const AppStarter& start) {
     AlertPanel alerts(metrics);
     SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
     MtRandom random;
-    // The engine outlives the network services, whose worker threads post back to it.
+    // Teardown runs in the reverse order of these lines: the app and its scenes, then the
+    // network services, whose worker threads are joined while the loop that they wake and the
+    // engine that they post to are still there, then the loop, then the engine.
     Engine engine;
+    WindowLoop loop(engine, *window, renderer, alerts, console,
+                    touchLogWanted() ? &console : nullptr);
+    // Out of sight, the music and any sound wait where they were.
+    loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     const Settings settings =
         options.settings ? Settings::load(*options.settings, &console) : Settings{};
     auto facebook = makeFacebookClient(engine, system, settings, console);
@@ -97,10 +103,6 @@ int runWindowed(const Options& options, const AppStarter& start) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }
 
-    WindowLoop loop(engine, *window, renderer, alerts, console,
-                    touchLogWanted() ? &console : nullptr);
-    // Out of sight, the music and any sound wait where they were.
-    loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the
     // fade still shows the scene before it.
     engine.onPrefetch = [&renderer](const std::string& path) { renderer.prefetch(path); };
@@ -114,6 +116,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
     }
     engine.scenes().onSceneCreated = nullptr;
     engine.onPrefetch = nullptr;
+    // Results that workers post from now on are never run: nothing is left for them to reach.
     return 0;
 }
 

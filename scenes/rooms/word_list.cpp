@@ -1,5 +1,7 @@
 #include "scenes/rooms/word_list.h"
 
+#include <cmath>
+
 #include "platform/services/decimal.h"
 #include "scenes/rooms/language.h"
 
@@ -11,7 +13,10 @@ std::optional<double> parseNumber(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return std::nullopt;
     const auto last = text.find_last_not_of(" \t\r\n");
-    return parseDecimal(std::string_view(text).substr(first, last + 1 - first));
+    const auto value = parseDecimal(std::string_view(text).substr(first, last + 1 - first));
+    // "nan" and "inf" read as numbers too, but place nothing anywhere on the canvas.
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 std::string inRoom(const std::string& room, const std::optional<std::string>& file) {

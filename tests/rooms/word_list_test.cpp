@@ -92,6 +92,8 @@ TEST(WordList, OverlayCentreIsTwoDecimalNumbers) {
         {"250.5", "530", Point{250.5, 530}}, {" 12 ", "\n34.25\n", Point{12, 34.25}},
         {"-3", "0", Point{-3, 0}},           {"abc", "10", std::nullopt},
         {"10px", "10", std::nullopt},        {"", "10", std::nullopt},
+        {"nan", "10", std::nullopt},         {"10", "inf", std::nullopt},
+        {"-Infinity", "10", std::nullopt},   {"1e400", "10", std::nullopt},
     };
     for (const auto& c : cases) {
         WordItem item{{"i.png", "o.png", "A", "B", "C", std::string(c.x), std::string(c.y)}};

@@ -111,6 +111,15 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
         return readFile(log).find("touch ended") != std::string::npos;
     })) << readFile(log);
 
+    // A click made the moment the window shows may come before the window takes pointer
+    // events at all; one in a corner, where the menu has nothing, is made until one arrives.
+    ASSERT_TRUE(test::waitFor([&] {
+        const std::string command =
+            "DISPLAY=" + name + " xdotool mousemove --window " + window + " 2 2 click 1";
+        if (std::system(command.c_str()) != 0) return false;
+        return readFile(log).find("touch ended") != std::string::npos;
+    })) << readFile(log);
+
     auto clickAndExpect = [&](Point at, const CanvasStretch& stretch) {
         const std::string command = "DISPLAY=" + name + " xdotool mousemove --window " + window +
                                     " " + std::to_string(int(at.x)) + " " +

@@ -20,13 +20,13 @@ namespace lv::test {
 class EventPump {
   public:
     explicit EventPump(Engine& engine) : engine_(engine) {
-        engine_.wake = [this] {
+        engine_.setWake([this] {
             std::lock_guard lock(mutex_);
             posted_ = true;
             cv_.notify_all();
-        };
+        });
     }
-    ~EventPump() { engine_.wake = nullptr; }
+    ~EventPump() { engine_.setWake(nullptr); }
 
     bool until(const std::function<bool()>& done,
                std::chrono::seconds deadline = std::chrono::seconds(20)) {

@@ -139,8 +139,12 @@ test('on "iPhone OS" the Facebook button posts through the graph stand-in', asyn
   await tab.goto(site.base + '?platform=iPhone%20OS');
   await app.waitForApp(tab);
   await app.find(tab, 'Menu/facebook_button.png');
+  // A grown-up passes the parental gate first; then the share screen comes as before.
   await app.tapUntil(tab, 'Menu/facebook_button.png',
-                     () => JSON.parse(Module.lumavocDump()).scene === 'mainScreen', null, { touch: true });
+                     () => JSON.parse(Module.lumavocDump()).elements.some((e) => e.id === 'parentGate'),
+                     null, { touch: true });
+  await app.solveGate(tab, { touch: true });
+  await app.waitForScene(tab, 'mainScreen');
   const shown = await app.dump(tab);
   assert.ok(shown.elements.some((e) => e.text === 'I like this application, check this out! '));
 

@@ -89,5 +89,25 @@ async function waitForStored(tab, since = 0, timeout = 30000) {
   }
 }
 
+// The parental gate, answered as a grown-up who reads English would: the number its question
+// spells out, typed digit by digit on its keypad.
+const kOnes = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const kTens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+
+function numberFromWords(question) {
+  const m = /([a-z]+)(?:-([a-z]+))?\s*$/.exec(question);
+  if (!m || kTens.indexOf(m[1]) < 2) throw new Error(`no number in words in "${question}"`);
+  return kTens.indexOf(m[1]) * 10 + (m[2] ? kOnes.indexOf(m[2]) : 0);
+}
+
+async function solveGate(tab, options) {
+  await tab.waitForFunction(() => JSON.parse(Module.lumavocDump()).elements
+    .some((e) => e.id === 'gateQuestion'), { timeout: 10000, polling: 100 });
+  const question = await find(tab, 'gateQuestion');
+  for (const digit of String(numberFromWords(question.text))) {
+    await tapOn(tab, `gateDigit${digit}`, options);
+  }
+}
+
 module.exports = { waitForApp, dump, waitForScene, find, tapAt, tapOn, tapUntil, storedFileTime,
-                   waitForStored, kCanvas };
+                   waitForStored, solveGate, numberFromWords, kCanvas };
