@@ -5,10 +5,6 @@
 
 #include <SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/engine/engine.h"
 #include "platform/sdl/alert_painter.h"
 #include "platform/sdl/alert_panel.h"
@@ -20,6 +16,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/window_loop.h"
 #include "platform/services/text_metrics.h"
+#include "tests/sdl/driver_noise.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/support/console_lines.h"
 
@@ -237,17 +234,7 @@ TEST_F(AlertPicture, PanelOverTheDimmedFrameInTheBooksColours) {
     EXPECT_TRUE(near(at(paper), green)) << describe(at(paper));
 }
 
-// Allocations made in its scope are not leak-checked, in a sanitizer build.
-struct IgnoredAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    IgnoredAllocations() {
-        __lsan_disable();
-    }
-    ~IgnoredAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
+using test::IgnoredAllocations;
 
 // The window loop, on the driver the tests run with, fed SDL events of the test's own.
 class AlertWindow : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/window_loop.h"
+#include "tests/sdl/driver_noise.h"
 #include "tests/support/console_lines.h"
 
 namespace lv {
@@ -30,6 +31,7 @@ void pushMouse(Uint32 type, int x, int y) {
 }
 
 TEST(TouchHold, TouchesWaitInOrderWhileHeldAndArriveWhenLetGo) {
+    const test::IgnoredAllocations driverNoise;
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ASSERT_TRUE(video.ok()) << video.error();
     std::string error;

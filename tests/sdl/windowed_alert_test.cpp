@@ -112,8 +112,12 @@ TEST(WindowedApp, AlertTakesTheClicksAndLeavesNoProcessBehind) {
     const std::string name = ":" + std::to_string(display);
     test::ChildProcess xvfb({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
     ASSERT_TRUE(xvfb.started());
+    // The socket comes before the server takes clients: wait until one is served.
     ASSERT_TRUE(test::waitFor([&] {
-        return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display));
+        return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display)) &&
+               std::system(
+                   ("DISPLAY=" + name + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) ==
+                   0;
     })) << "Xvfb did not come up on "
         << name;
 

@@ -41,8 +41,11 @@ class VirtualDisplay {
             std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1280x720x24", "-nolisten",
                                      "tcp"},
             std::map<std::string, std::string>{});
+        // The socket comes before the server takes clients; on a loaded machine a client
+        // started in between is turned away ("x11 not available"), so wait until one is served.
         up_ = xvfb_->started() && test::waitFor([&] {
-                  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_));
+                  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_)) &&
+                         run("xdotool getdisplaygeometry >/dev/null 2>&1");
               });
     }
     bool up() const { return up_; }
