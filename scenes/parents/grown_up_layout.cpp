@@ -1,6 +1,7 @@
 #include "scenes/parents/grown_up_layout.h"
 
 #include "platform/engine/display.h"
+#include "scenes/pictures.h"
 
 namespace lv {
 
@@ -9,6 +10,22 @@ std::shared_ptr<RectNode> addShield(GroupNode& view) {
                           Placement::TopLeft);
     shield->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
     return shield;
+}
+
+std::vector<NodePtr> addGrownUpBoard(GroupNode& view, const std::string& panelId,
+                                     const std::string& closeId, std::function<void()> onClose) {
+    namespace layout = grown_up_layout;
+    std::vector<NodePtr> board{addShield(view)};
+    auto panel = addImage(view, pictures::kGrownUpPanel.path, layout::kPanel, layout::kCentre);
+    panel->id = panelId;
+    board.push_back(panel);
+    board.push_back(addButton(view, {.id = closeId,
+                                     .normalImage = pictures::kInfoClose.path,
+                                     .pressedImage = pictures::kInfoClosePressed.path,
+                                     .size = layout::kCloseButton,
+                                     .at = layout::kCloseAt,
+                                     .onRelease = std::move(onClose)}));
+    return board;
 }
 
 }  // namespace lv

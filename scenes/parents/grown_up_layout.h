@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
@@ -31,5 +34,10 @@ namespace lv {
 // A shade over the whole canvas that takes every touch, so nothing beneath a grown-ups' panel
 // reacts while it is up.
 std::shared_ptr<RectNode> addShield(GroupNode& view);
+
+// The board every grown-ups' panel stands on: the shield, the teal panel (with `panelId`) and
+// its close button (with `closeId`), in drawing order.
+std::vector<NodePtr> addGrownUpBoard(GroupNode& view, const std::string& panelId,
+                                     const std::string& closeId, std::function<void()> onClose);
 
 }  // namespace lv

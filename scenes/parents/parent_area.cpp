@@ -64,16 +64,7 @@ void ParentArea::open() {
     language_ = storedLanguage(ctx_);
     const GrownUpTexts& texts = grownUpTexts(language_);
     GroupNode& v = owner_.view();
-    elements_.push_back(addShield(v));
-    auto panel = addImage(v, pictures::kGrownUpPanel.path, layout::kPanel, layout::kCentre);
-    panel->id = "parentArea";
-    elements_.push_back(panel);
-    elements_.push_back(addButton(v, {.id = "parentClose",
-                                      .normalImage = pictures::kInfoClose.path,
-                                      .pressedImage = pictures::kInfoClosePressed.path,
-                                      .size = layout::kCloseButton,
-                                      .at = layout::kCloseAt,
-                                      .onRelease = [this] { close(); }}));
+    elements_ = addGrownUpBoard(v, "parentArea", "parentClose", [this] { close(); });
     elements_.push_back(
         addText(v, texts.forGrownUps, {layout::kCentre.x, kHeadingY}, {.fontSize = 26}));
     addSwitch("parentMusic", texts.music, &ParentChoices::music, kFirstSwitchY);

@@ -66,20 +66,10 @@ void ParentalGate::ask(Guarded guarded, std::function<void()> onPassed) {
 
 void ParentalGate::build(int number, int language) {
     GroupNode& v = owner_.view();
-    elements_.push_back(addShield(v));
-
-    auto panel = addImage(v, pictures::kGrownUpPanel.path, layout::kPanel, layout::kCentre);
-    panel->id = "parentGate";
-    elements_.push_back(panel);
-    elements_.push_back(addButton(v, {.id = "gateClose",
-                                      .normalImage = pictures::kInfoClose.path,
-                                      .pressedImage = pictures::kInfoClosePressed.path,
-                                      .size = layout::kCloseButton,
-                                      .at = layout::kCloseAt,
-                                      .onRelease = [this] {
-                                          takeDown();
-                                          report(GateState::Refused);
-                                      }}));
+    elements_ = addGrownUpBoard(v, "parentGate", "gateClose", [this] {
+        takeDown();
+        report(GateState::Refused);
+    });
     elements_.push_back(addText(v, grownUpTexts(language).forGrownUps,
                                 {layout::kCentre.x, kHeadingY}, {.fontSize = 24}));
     auto ask = addText(v, gateQuestion(number, language), {layout::kCentre.x, kQuestionY},

@@ -31,7 +31,7 @@ void pushMouse(Uint32 type, int x, int y) {
 }
 
 TEST(TouchHold, TouchesWaitInOrderWhileHeldAndArriveWhenLetGo) {
-    const test::IgnoredAllocations driverNoise;
+    [[maybe_unused]] const test::IgnoredAllocations driverNoise;
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ASSERT_TRUE(video.ok()) << video.error();
     std::string error;
