@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cctype>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ class PageConsole : public Console {
 constexpr const char* kDocumentsDir = "/data";
 constexpr const char* kTempDir = "/tmp/lumavoc";
 constexpr const char* kBootPack = "/packs/menu.pack";
+// At least one picture per frame, then until this much of the frame has gone.
+constexpr double kWarmingMsPerFrame = 4;
 
 int pageDensity() {
     return EM_ASM_INT({ return Module.lumavocDensity == 2 ? 2 : 1; });
@@ -105,6 +108,7 @@ struct PageApp {
     std::unique_ptr<AdBanner> ads;
     std::unique_ptr<Services> services;
     std::shared_ptr<void> app;
+    std::deque<std::string> warming;  // asset paths of pictures to make textures of
     std::string dumpText;
 
     void setUp() {
@@ -131,12 +135,12 @@ struct PageApp {
             packs.fetch(PackLoader::packOfScene(scene), PackLoader::Need::BeforeTap);
         };
         loop.setHoldTouches([this] { return packs.busy(); });
+        renderer.images().setTextureMaker(
+            [this](SDL_Renderer* r, const std::string& file) { return pictures.texture(r, file); });
         packs.setOnArrived([this](const std::string&, const std::vector<std::string>& files) {
             music.assetsArrived();
-            // Made textures while the app idles, a few per frame, so that the scene they
-            // belong to has every picture in its first frame.
             for (const auto& file : files) {
-                if (isPicture(file)) renderer.prefetch(PackLoader::assetPathOf(file));
+                if (isPicture(file)) warming.push_back(PackLoader::assetPathOf(file));
             }
         });
         loop.setOnFirstFrame([this] {
@@ -172,7 +176,19 @@ struct PageApp {
             engine.advanceTo(engine.timeline().now());
         }
         loop.step();
+        warmPictures();
         storage.saveChanges();
+    }
+
+    // The pictures of the packs that have come become textures after the frames, a few at a
+    // time, so that the scene they belong to has every picture in its first frame.
+    void warmPictures() {
+        const double until = emscripten_get_now() + kWarmingMsPerFrame;
+        while (!warming.empty()) {
+            renderer.images().get(warming.front());
+            warming.pop_front();
+            if (emscripten_get_now() >= until) break;
+        }
     }
 
     const char* dump() {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <emscripten.h>
 
+#include <cstring>
+
 namespace lv {
 
 BrowserPictures::BrowserPictures(std::string assetsRoot) : prefix_(std::move(assetsRoot)) {
@@ -26,22 +28,58 @@ void BrowserPictures::forgetDecoded() const {
     EM_ASM({ Module.lumavocForgetPictures(); });
 }
 
+bool BrowserPictures::takeSize(const std::string& file, int& width, int& height) const {
+    if (file.compare(0, prefix_.size(), prefix_) != 0) return false;
+    const std::string path = file.substr(prefix_.size());
+    int size[2] = {0, 0};
+    const bool taken =
+        EM_ASM_INT({ return Module.lumavocPictureSize(UTF8ToString($0), $1) ? 1 : 0; },
+                   path.c_str(), size) != 0;
+    width = size[0];
+    height = size[1];
+    return taken;
+}
+
+void BrowserPictures::giveBack() {
+    EM_ASM({ Module.lumavocPictureBack(); });
+}
+
+SDL_Texture* BrowserPictures::texture(SDL_Renderer* renderer, const std::string& file) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengles2") != 0)
+        return nullptr;
+    int width = 0;
+    int height = 0;
+    if (!takeSize(file, width, height)) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    // Bound, the texture is the one the browser's pixels go into.
+    if (!texture || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        giveBack();
+        return nullptr;
+    }
+    const bool uploaded = EM_ASM_INT({ return Module.lumavocPictureToTexture() ? 1 : 0; }) != 0;
+    SDL_GL_UnbindTexture(texture);
+    if (uploaded) return texture;
+    SDL_DestroyTexture(texture);
+    giveBack();
+    return nullptr;
+}
+
 SDL_Surface* BrowserPictures::load(const std::string& file) const {
-    if (file.compare(0, prefix_.size(), prefix_) == 0) {
-        const std::string path = file.substr(prefix_.size());
-        int size[2] = {0, 0};
-        const bool decoded =
-            EM_ASM_INT({ return Module.lumavocPictureSize(UTF8ToString($0), $1) ? 1 : 0; },
-                       path.c_str(), size) != 0;
-        if (decoded) {
-            SDL_Surface* surface =
-                SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, SDL_PIXELFORMAT_ABGR8888);
-            const bool filled =
-                surface && EM_ASM_INT({ return Module.lumavocPicturePixels($0, $1) ? 1 : 0; },
-                                      surface->pixels, surface->pitch) != 0;
-            if (filled) return surface;
-            SDL_FreeSurface(surface);
-        }
+    int width = 0;
+    int height = 0;
+    if (takeSize(file, width, height)) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+        const bool filled =
+            surface && EM_ASM_INT({ return Module.lumavocPicturePixels($0, $1) ? 1 : 0; },
+                                  surface->pixels, surface->pitch) != 0;
+        if (filled) return surface;
+        SDL_FreeSurface(surface);
+        // The file is decoded here instead.
+        EM_ASM({ Module.lumavocPictureDrop(); });
     }
     return IMG_Load(file.c_str());
 }

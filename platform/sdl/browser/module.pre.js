@@ -11,8 +11,9 @@
   // the page's one thread. Each pack's pictures are handed to it as soon as the pack is here;
   // the module takes the pixels when it first draws a picture (lumavocPicturePixels), and
   // decodes the file itself where the browser could not.
-  var pictures = {decoded: {}, tickets: {}, nextTicket: 1, bootDone: false, taken: null,
-                  canvas: null};
+  // `handedOver`: the paths whose pixels the module has taken, for tests and the curious.
+  var pictures = {decoded: {}, tickets: {}, nextTicket: 1, bootDone: false, pending: null,
+                  canvas: null, handedOver: []};
   Module.lumavocPictures = pictures;
   var canDecode = typeof createImageBitmap === 'function' && typeof Blob === 'function';
   var kPictureTypes = {png: 'image/png', jpg: 'image/jpeg', jpeg: 'image/jpeg'};
@@ -52,8 +53,10 @@
       var type = kPictureTypes[file.path.substring(file.path.lastIndexOf('.') + 1).toLowerCase()];
       if (!type) return null;
       var blob = new Blob([file.bytes], {type: type});
-      // As the module's own decoder reads files: no colour profile or gamma applied.
-      return createImageBitmap(blob, {colorSpaceConversion: 'none'}).then(function (bitmap) {
+      // As the module's own decoder reads files: no colour profile or gamma applied, colours
+      // not multiplied by their opacity.
+      var options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
+      return createImageBitmap(blob, options).then(function (bitmap) {
         var old = pictures.decoded[file.path];
         if (old) old.close();
         pictures.decoded[file.path] = bitmap;
@@ -82,15 +85,59 @@
   };
 
   // The module takes a decoded picture in two steps: its size, so that it can make room for
-  // it, then its pixels (RGBA, not premultiplied, rows `pitch` bytes apart) into that room.
+  // it, then its pixels, either into a texture of its WebGL context or (RGBA, not
+  // premultiplied, rows `pitch` bytes apart) into memory. A picture the second step could not
+  // take goes back to wait for another try.
   Module.lumavocPictureSize = function (path, sizeAddress) {
     var bitmap = pictures.decoded[path];
-    pictures.taken = null;
+    if (pictures.pending) Module.lumavocPictureBack();
     if (!bitmap) return false;
     delete pictures.decoded[path];
+    pictures.pending = {path: path, bitmap: bitmap};
+    HEAP32[sizeAddress >> 2] = bitmap.width;
+    HEAP32[(sizeAddress >> 2) + 1] = bitmap.height;
+    return true;
+  };
+  Module.lumavocPictureDrop = function () {
+    if (pictures.pending) pictures.pending.bitmap.close();
+    pictures.pending = null;
+  };
+  Module.lumavocPictureBack = function () {
+    var pending = pictures.pending;
+    pictures.pending = null;
+    if (pending && !pictures.decoded[pending.path]) pictures.decoded[pending.path] = pending.bitmap;
+  };
+  function handedOver(pending) {
+    pictures.pending = null;
+    pending.bitmap.close();
+    pictures.handedOver.push(pending.path);
+    return true;
+  }
+  // Into the texture bound on the module's WebGL context, as the module uploads pixels.
+  Module.lumavocPictureToTexture = function () {
+    var pending = pictures.pending;
+    if (!pending || typeof GLctx === 'undefined' || !GLctx) return false;
+    var gl = GLctx;
     try {
-      var w = bitmap.width;
-      var h = bitmap.height;
+      while (gl.getError() !== gl.NO_ERROR) { /* not this upload's */ }
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, pending.bitmap);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.BROWSER_DEFAULT_WEBGL);
+      if (gl.getError() !== gl.NO_ERROR) return false;
+    } catch (e) {
+      return false;
+    }
+    return handedOver(pending);
+  };
+  Module.lumavocPicturePixels = function (address, pitch) {
+    var pending = pictures.pending;
+    if (!pending) return false;
+    var bitmap = pending.bitmap;
+    var w = bitmap.width;
+    var h = bitmap.height;
+    var image;
+    try {
       if (!pictures.canvas || pictures.canvas.width < w || pictures.canvas.height < h) {
         var cw = Math.max(w, pictures.canvas ? pictures.canvas.width : 0);
         var ch = Math.max(h, pictures.canvas ? pictures.canvas.height : 0);
@@ -104,30 +151,19 @@
       var ctx = pictures.context;
       ctx.globalCompositeOperation = 'copy';
       ctx.drawImage(bitmap, 0, 0);
-      pictures.taken = ctx.getImageData(0, 0, w, h);
-      HEAP32[sizeAddress >> 2] = w;
-      HEAP32[(sizeAddress >> 2) + 1] = h;
-      return true;
+      image = ctx.getImageData(0, 0, w, h);
     } catch (e) {
-      pictures.taken = null;
       return false;
-    } finally {
-      bitmap.close();
     }
-  };
-  Module.lumavocPicturePixels = function (address, pitch) {
-    var image = pictures.taken;
-    pictures.taken = null;
-    if (!image) return false;
-    var row = image.width * 4;
+    var row = w * 4;
     if (pitch === row) {
       HEAPU8.set(image.data, address);
     } else {
-      for (var y = 0; y < image.height; y++) {
+      for (var y = 0; y < h; y++) {
         HEAPU8.set(image.data.subarray(y * row, (y + 1) * row), address + y * pitch);
       }
     }
-    return true;
+    return handedOver(pending);
   };
 
   // --- What the menu's first frame needs besides the code ---------------------------------
