@@ -136,6 +136,16 @@
   // made here with the attributes SDL asks for (an opaque canvas with a depth buffer), and
   // SDL takes the audio context it finds on Module.SDL2.
   const earlySound = {};
+
+  // SDL's renderer compiles every shader it has as it starts (for picture formats the app
+  // never uses too) and waits for each to report success; a browser drawing WebGL in software
+  // makes the first frame wait a long while for that. Answered at once, the compiles run on in
+  // the browser's own process and only the few programs that are linked wait for theirs; a
+  // shader that did not compile still fails its program's link, which SDL checks and tells.
+  function compileWithoutWaiting(gl) {
+    const query = gl.getShaderParameter.bind(gl);
+    gl.getShaderParameter = (shader, name) => (name === gl.COMPILE_STATUS ? true : query(shader, name));
+  }
   function makeContexts() {
     try {
       // SDL sizes the canvas 1 x 1 first, to see whether the page sizes it: made at that size,
@@ -144,10 +154,13 @@
       canvas.height = 1;
       const gl = canvas.getContext('webgl',
                                    { alpha: false, depth: true, stencil: false, antialias: false });
-      // The extensions the module's GL layer switches on when it takes the context over.
-      for (const name of ['ANGLE_instanced_arrays', 'OES_vertex_array_object', 'WEBGL_draw_buffers',
-                          'WEBGL_multi_draw', 'EXT_disjoint_timer_query']) {
-        if (gl) gl.getExtension(name);
+      if (gl) {
+        // The extensions the module's GL layer switches on when it takes the context over.
+        for (const name of ['ANGLE_instanced_arrays', 'OES_vertex_array_object',
+                            'WEBGL_draw_buffers', 'WEBGL_multi_draw', 'EXT_disjoint_timer_query']) {
+          gl.getExtension(name);
+        }
+        compileWithoutWaiting(gl);
       }
     } catch (e) { /* the module finds its own way to draw */ }
     try {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "platform/sdl/asset_paths.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/services/asset_path.h"
 
@@ -66,26 +65,10 @@ ImageCache::Picture ImageCache::upload(DecodedPicture decoded) {
     return picture;
 }
 
-std::optional<ImageCache::Picture> ImageCache::madeByPlatform(const std::string& assetPath) {
-    const auto chosen = pictureFile(root_, assetPath, highResolution_);
-    if (!chosen) return std::nullopt;  // the decode below tells why
-    SDL_Texture* texture = makeTexture_(renderer_, chosen->file);
-    if (!texture) return std::nullopt;
-    Picture picture;
-    picture.texture = texture;
-    picture.density = chosen->density;
-    SDL_QueryTexture(texture, nullptr, nullptr, &picture.pixelWidth, &picture.pixelHeight);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return picture;
-}
-
 ImageCache::Picture ImageCache::load(const std::string& assetPath) {
     if (assetPath.empty()) return {};
     if (decoder_) {
         if (auto ready = decoder_->claim(assetPath, generation_)) return upload(std::move(*ready));
-    }
-    if (makeTexture_) {
-        if (auto made = madeByPlatform(assetPath)) return *made;
     }
     return upload(decodePicture(decode_, job(assetPath)));
 }

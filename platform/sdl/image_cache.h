@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/sdl/picture_decoder.h"
@@ -68,17 +67,9 @@ class ImageCache {
     // Lets go of every texture; pictures load again when next drawn.
     void clear();
 
-    // Where the platform can make a picture's texture itself (the browser, from pixels it has
-    // decoded already): the file's texture, or null to have the file decoded here.
-    using TextureMaker = std::function<SDL_Texture*(SDL_Renderer*, const std::string& file)>;
-    void setTextureMaker(TextureMaker fn) {
-        makeTexture_ = std::move(fn);
-    }
-
   private:
     Picture load(const std::string& assetPath);
     Picture upload(DecodedPicture decoded);
-    std::optional<Picture> madeByPlatform(const std::string& assetPath);
     DecodeJob job(const std::string& assetPath) const;
 
     SDL_Renderer* renderer_;
@@ -90,7 +81,6 @@ class ImageCache {
     std::uint64_t generation_ = 0;
     std::map<std::string, Picture> pictures_;
     std::function<void()> onPrefetched_;
-    TextureMaker makeTexture_;
     std::unique_ptr<PictureDecoder> decoder_;
 };
 

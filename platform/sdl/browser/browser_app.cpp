@@ -135,13 +135,17 @@ struct PageApp {
             packs.fetch(PackLoader::packOfScene(scene), PackLoader::Need::BeforeTap);
         };
         loop.setHoldTouches([this] { return packs.busy(); });
-        renderer.images().setTextureMaker(
-            [this](SDL_Renderer* r, const std::string& file) { return pictures.texture(r, file); });
-        packs.setOnArrived([this](const std::string&, const std::vector<std::string>& files) {
+        packs.setOnArrived([this](const std::string& pack, const std::vector<std::string>& files) {
             music.assetsArrived();
+            // A room's pictures go before the menu's that wait still: a tap may open it.
+            std::vector<std::string> found;
             for (const auto& file : files) {
-                if (isPicture(file)) warming.push_back(PackLoader::assetPathOf(file));
+                if (isPicture(file)) found.push_back(PackLoader::assetPathOf(file));
             }
+            if (pack == "menu")
+                warming.insert(warming.end(), found.begin(), found.end());
+            else
+                warming.insert(warming.begin(), found.begin(), found.end());
         });
         loop.setOnFirstFrame([this] {
             EM_ASM({

@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 #include <emscripten.h>
 
-#include <cstring>
-
 namespace lv {
 
 BrowserPictures::BrowserPictures(std::string assetsRoot) : prefix_(std::move(assetsRoot)) {
@@ -38,33 +36,6 @@ bool BrowserPictures::takeSize(const std::string& file, int& width, int& height)
     width = size[0];
     height = size[1];
     return taken;
-}
-
-void BrowserPictures::giveBack() {
-    EM_ASM({ Module.lumavocPictureBack(); });
-}
-
-SDL_Texture* BrowserPictures::texture(SDL_Renderer* renderer, const std::string& file) const {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengles2") != 0)
-        return nullptr;
-    int width = 0;
-    int height = 0;
-    if (!takeSize(file, width, height)) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
-    // Bound, the texture is the one the browser's pixels go into.
-    if (!texture || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        if (texture) SDL_DestroyTexture(texture);
-        giveBack();
-        return nullptr;
-    }
-    const bool uploaded = EM_ASM_INT({ return Module.lumavocPictureToTexture() ? 1 : 0; }) != 0;
-    SDL_GL_UnbindTexture(texture);
-    if (uploaded) return texture;
-    SDL_DestroyTexture(texture);
-    giveBack();
-    return nullptr;
 }
 
 SDL_Surface* BrowserPictures::load(const std::string& file) const {

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace lv {
 
@@ -27,10 +25,6 @@ class BrowserPictures {
     // Drops every decoded picture: a pack failed its check, so they may not be its files.
     void forgetDecoded() const;
 
-    // The picture file as a texture made straight from the browser's pixels, on a WebGL
-    // renderer; null where the browser has no pixels for it or the renderer is another.
-    SDL_Texture* texture(SDL_Renderer* renderer, const std::string& file) const;
-
     // The picture file as a surface: the browser's pixels where it has them, else decoded
     // here. Null, with SDL_image's error, when the file cannot be read. A picture's pixels are
     // handed out once; a second load decodes the file.
@@ -39,7 +33,6 @@ class BrowserPictures {
   private:
     // Takes the browser's picture for `file` aside: false when it has none.
     bool takeSize(const std::string& file, int& width, int& height) const;
-    static void giveBack();
 
     std::string prefix_;  // the root with its '/'
 };

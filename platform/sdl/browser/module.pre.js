@@ -53,10 +53,8 @@
       var type = kPictureTypes[file.path.substring(file.path.lastIndexOf('.') + 1).toLowerCase()];
       if (!type) return null;
       var blob = new Blob([file.bytes], {type: type});
-      // As the module's own decoder reads files: no colour profile or gamma applied, colours
-      // not multiplied by their opacity.
-      var options = {colorSpaceConversion: 'none', premultiplyAlpha: 'none'};
-      return createImageBitmap(blob, options).then(function (bitmap) {
+      // As the module's own decoder reads files: no colour profile or gamma applied.
+      return createImageBitmap(blob, {colorSpaceConversion: 'none'}).then(function (bitmap) {
         var old = pictures.decoded[file.path];
         if (old) old.close();
         pictures.decoded[file.path] = bitmap;
@@ -85,9 +83,9 @@
   };
 
   // The module takes a decoded picture in two steps: its size, so that it can make room for
-  // it, then its pixels, either into a texture of its WebGL context or (RGBA, not
-  // premultiplied, rows `pitch` bytes apart) into memory. A picture the second step could not
-  // take goes back to wait for another try.
+  // it, then its pixels (RGBA, not premultiplied, rows `pitch` bytes apart). (Handing the
+  // browser's picture straight to a WebGL texture is slower in browsers that draw WebGL in
+  // software: they read it back themselves.)
   Module.lumavocPictureSize = function (path, sizeAddress) {
     var bitmap = pictures.decoded[path];
     if (pictures.pending) Module.lumavocPictureBack();
@@ -113,23 +111,6 @@
     pictures.handedOver.push(pending.path);
     return true;
   }
-  // Into the texture bound on the module's WebGL context, as the module uploads pixels.
-  Module.lumavocPictureToTexture = function () {
-    var pending = pictures.pending;
-    if (!pending || typeof GLctx === 'undefined' || !GLctx) return false;
-    var gl = GLctx;
-    try {
-      while (gl.getError() !== gl.NO_ERROR) { /* not this upload's */ }
-      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, pending.bitmap);
-      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.BROWSER_DEFAULT_WEBGL);
-      if (gl.getError() !== gl.NO_ERROR) return false;
-    } catch (e) {
-      return false;
-    }
-    return handedOver(pending);
-  };
   Module.lumavocPicturePixels = function (address, pitch) {
     var pending = pictures.pending;
     if (!pending) return false;

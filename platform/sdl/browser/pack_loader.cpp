@@ -55,7 +55,9 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
     std::map<std::string, State> packs;
     std::set<std::string> awaited;  // packs taps wait for
     bool started = false;
-    std::vector<std::string> waiting;  // asked for before startFetching(), in order
+    // Asked for but not started: before startFetching(), or wanted in the background while
+    // a pack that taps wait for is on its way (which then has the connection to itself).
+    std::vector<std::string> waiting;
 
     struct Decoding {
         int ticket = 0;
@@ -134,6 +136,33 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
         decoding[pack] = {pictures.decodePack(bytes), std::move(files)};
     }
 
+    bool isWaiting(const std::string& pack) const {
+        return std::find(waiting.begin(), waiting.end(), pack) != waiting.end();
+    }
+
+    bool awaitedUnderWay() const {
+        for (const auto& pack : awaited) {
+            auto it = packs.find(pack);
+            if (it != packs.end() && it->second == State::Fetching && !isWaiting(pack)) return true;
+        }
+        return false;
+    }
+
+    // Starts the waiting packs that may start: taps' first, then the others once those are in.
+    void release() {
+        if (!started) return;
+        std::vector<std::string> later;
+        for (const auto& pack : std::exchange(waiting, {})) {
+            if (awaited.count(pack))
+                start(pack, 1);
+            else
+                later.push_back(pack);
+        }
+        waiting = std::move(later);
+        if (awaitedUnderWay()) return;
+        for (const auto& pack : std::exchange(waiting, {})) start(pack, 1);
+    }
+
     void arrive(const std::string& pack, const std::vector<std::string>& files) {
         packs[pack] = State::Here;
         if (onArrived) onArrived(pack, files);
@@ -163,19 +192,18 @@ std::string PackLoader::packOfScene(const std::string& sceneName) {
 void PackLoader::fetch(const std::string& pack, Need need) {
     if (pack.empty()) return;
     if (need == Need::BeforeTap) core_->awaited.insert(pack);
-    if (core_->packs.count(pack)) return;
-    if (!core_->started) {
-        core_->packs[pack] = State::Fetching;
-        core_->waiting.push_back(pack);
+    if (core_->packs.count(pack)) {
+        core_->release();  // it may be waiting, and now be wanted for a tap
         return;
     }
-    core_->start(pack, 1);
+    core_->packs[pack] = State::Fetching;
+    core_->waiting.push_back(pack);
+    core_->release();
 }
 
 void PackLoader::startFetching() {
-    if (core_->started) return;
     core_->started = true;
-    for (const auto& pack : std::exchange(core_->waiting, {})) core_->start(pack, 1);
+    core_->release();
 }
 
 void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
@@ -207,6 +235,7 @@ bool PackLoader::busy() const {
 }
 
 void PackLoader::poll() {
+    core_->release();
     for (auto it = core_->decoding.begin(); it != core_->decoding.end();) {
         if (!core_->pictures.packDecoded(it->second.ticket)) {
             ++it;

@@ -35,6 +35,7 @@ class PackLoader {
     };
     // Starts fetching the pack unless it is here, on its way or given up. Until
     // startFetching() the pack only waits its turn: nothing competes with the first frame.
+    // A pack for the background also waits while one that taps wait for is on its way.
     void fetch(const std::string& pack, Need need);
     void startFetching();
     // Unpacks a pack the page fetched before the app started, from the file it left; a file
