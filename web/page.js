@@ -155,6 +155,10 @@
       const gl = canvas.getContext('webgl',
                                    { alpha: false, depth: true, stencil: false, antialias: false });
       if (gl) {
+        // An opaque canvas shows black until drawn: it shows the page's green instead.
+        const [r, g, b] = getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number);
+        gl.clearColor(r / 255, g / 255, b / 255, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
         // The extensions the module's GL layer switches on when it takes the context over.
         for (const name of ['ANGLE_instanced_arrays', 'OES_vertex_array_object',
                             'WEBGL_draw_buffers', 'WEBGL_multi_draw', 'EXT_disjoint_timer_query']) {
