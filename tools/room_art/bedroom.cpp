@@ -87,7 +87,7 @@ void bed(const Ctx& c, int) {
 // the bed glow gold, its wood glows white, a bold gold rim runs round it and sparkles dance on
 // the wall above, so that the whole bed visibly lights up.
 void bed_overlay(const Ctx& c) {
-    const Color gold = hex(0xffd21e);
+    const Color gold = hex(0xffbf1a);
     // the rim: the bed's outline grown by a broad band
     headboard_path(c, 9);
     fill_only(c, gold);
@@ -224,7 +224,7 @@ void pillow(const Ctx& c, int k) {
 // ---- bolster: rolls and squishes ---------------------------------------------------------------
 
 // A long, soft round cushion in a cream case with lilac stripes along it, lying slantwise on
-// the sheet below the pillow. The case's frilled opening rings one end. As it rolls, the
+// the sheet below the pillow, the case frilled round both ends. As it rolls, the
 // stripes travel round it.
 void bolster(const Ctx& c, int k) {
     const double t = phase(k, 15);
@@ -232,8 +232,8 @@ void bolster(const Ctx& c, int k) {
     const double sideways = 4 * std::sin(roll / 2);  // it rolls away and back
     const double squish = 0.12 * bump(std::fmod(t * 2, 1.0)) * (k < 15 ? 1 : 0);
     const double angle = -50 * M_PI / 180;
-    const double half = 48 * (1 - 0.4 * squish), radius = 21 * (1 + squish);
-    const Color cloth = pal::lilac, stripe = lighter(pal::lilac, 0.6);
+    const double half = 58 * (1 - 0.4 * squish), radius = 16 * (1 + squish);
+    const Color cloth = pal::cream, stripe = lighter(pal::lilac, 0.2);
     save(c);
     translate(c, 368 + sideways * 0.766, 520 + sideways * 0.643);
     cairo_rotate(c.cr, angle);
@@ -266,13 +266,13 @@ void bolster(const Ctx& c, int k) {
     cairo_restore(c.cr);
     body();
     outline_only(c);
-    // the frilled edge of the case round the upper end
-    const double cuff = half - 20;
-    for (int i = 0; i <= 6; ++i) {
-        const double y = -radius - 1 + i * (2 * radius + 2) / 6;
-        disc(c, cuff, y, 4.5, 4.5, pal::white);
+    // the case's frilled edges round both ends
+    for (double cuff : {-(half - 13), half - 13}) {
+        for (int i = 0; i <= 5; ++i) {
+            const double y = -radius - 1 + i * (2 * radius + 2) / 5;
+            disc(c, cuff, y, 4, 4, pal::white);
+        }
     }
-    segment(c, {cuff - 5, -radius + 2}, {cuff - 5, radius - 2}, darker(cloth, 0.2), 2);
     restore(c);
 }
 

@@ -320,7 +320,7 @@ void grass_icon(const Ctx& c) {
 // lawn lights up white, a bold gold rim runs along its edge by the fence and gold sparkles
 // twinkle over it. The drain, the letterbox and the tree stand on the lawn and stay as they are.
 void lawn_overlay(const Ctx& c) {
-    const Color gold = hex(0xffd21e);
+    const Color gold = hex(0xffbf1a);
     lawn_shape(c);
     cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
     fill_only(c, pal::white);

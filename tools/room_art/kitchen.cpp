@@ -305,7 +305,7 @@ void noodles(const Ctx& c, double cx, double cy, double amount) {
 
 void fork(const Ctx& c, int k) {
     if (k == 1 || k == 31) {
-        fork_shape(c, {322, 646}, {238, 634}, 20);
+        fork_shape(c, {322, 646}, {238, 634}, 24);
         return;
     }
     const double t = phase(k, 31);
