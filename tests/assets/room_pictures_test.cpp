@@ -59,8 +59,10 @@ std::optional<Picture> loadPicture(const std::string& file) {
     return p;
 }
 
-// The left page as the screen shows it, one pixel a point, opaque.
+// The left page as the screen shows it, one pixel a point, opaque; only the pixels from
+// (x0, y0) to (x1, y1) are drawn.
 struct Page {
+    int x0 = 0, y0 = 0, x1 = kPageW, y1 = kPageH;
     std::vector<float> rgb = std::vector<float>(std::size_t(kPageW) * kPageH * 3, 1.0f);
     float* at(int x, int y) { return &rgb[(std::size_t(y) * kPageW + x) * 3]; }
     const float* at(int x, int y) const { return &rgb[(std::size_t(y) * kPageW + x) * 3]; }
@@ -76,10 +78,10 @@ struct Box {
 // Draws the part `from` (in the picture's pixels) of a picture stretched over `to` (canvas
 // points), smoothed, the way the renderer does; `alpha` scales the picture's opacity.
 void draw(Page& page, const Picture& pic, Box from, Box to, float alpha = 1) {
-    const int x0 = std::max(0, int(std::floor(to.left)));
-    const int x1 = std::min(kPageW, int(std::ceil(to.left + to.w)));
-    const int y0 = std::max(0, int(std::floor(to.top)));
-    const int y1 = std::min(kPageH, int(std::ceil(to.top + to.h)));
+    const int x0 = std::max(page.x0, int(std::floor(to.left)));
+    const int x1 = std::min(page.x1, int(std::ceil(to.left + to.w)));
+    const int y0 = std::max(page.y0, int(std::floor(to.top)));
+    const int y1 = std::min(page.y1, int(std::ceil(to.top + to.h)));
     // Sampling keeps half a pixel inside the part, so a neighbouring cell never bleeds in.
     const double uMin = from.left + 0.5, uMax = from.left + from.w - 0.5;
     const double vMin = from.top + 0.5, vMax = from.top + from.h - 0.5;
@@ -164,7 +166,7 @@ const StaticImage* stillUnder(const RoomDefinition& room, const RoomObject& obje
     return nullptr;
 }
 
-TEST(RoomPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) {
+TEST(AssetManifestPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) {
     // Smoothing of the stretched pictures moves edges by a fraction of a pixel; anything a
     // child could see (a shift, a different pose) changes many pixels by much more.
     constexpr int kClearlyDifferent = 48;
@@ -178,20 +180,9 @@ TEST(RoomPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) {
             const auto frames = loadPicture(inRoom(*room, sheet.file));
             ASSERT_TRUE(frames) << sheet.file;
             const StaticImage* still = stillUnder(*room, object);
-            Page before, after;
-            for (Page* p : {&before, &after}) drawWhole(*p, *big, {0, 0, 512, 768});
-            std::optional<Picture> stillPic;
-            if (still) {
-                stillPic = loadPicture(inRoom(*room, still->file));
-                ASSERT_TRUE(stillPic) << still->file;
-                drawWhole(before, *stillPic, Box::around(still->centre, still->size));
-                if (object.hidesStill.empty())
-                    drawWhole(after, *stillPic, Box::around(still->centre, still->size));
-            }
             const Box spriteBox =
                 Box::around(object.spriteCentre, {sheet.frameWidth, sheet.frameHeight});
-            draw(after, *frames, cellPixels(sheet, *frames, 1), spriteBox);
-
+            // Compared where the sprite or the still lies, on the part of the page left visible.
             Box region = spriteBox;
             if (still) {
                 const Box s = Box::around(still->centre, still->size);
@@ -202,12 +193,28 @@ TEST(RoomPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) {
                 region.w = right - region.left;
                 region.h = bottom - region.top;
             }
+            Page before, after;
+            for (Page* p : {&before, &after}) {
+                p->x0 = std::max(0, int(region.left));
+                p->y0 = std::max(0, int(region.top));
+                p->x1 = std::min(int(kBinderLeft), int(region.left + region.w));
+                p->y1 = std::min(kPageH, int(region.top + region.h));
+                drawWhole(*p, *big, {0, 0, 512, 768});
+            }
+            std::optional<Picture> stillPic;
+            if (still) {
+                stillPic = loadPicture(inRoom(*room, still->file));
+                ASSERT_TRUE(stillPic) << still->file;
+                drawWhole(before, *stillPic, Box::around(still->centre, still->size));
+                if (object.hidesStill.empty())
+                    drawWhole(after, *stillPic, Box::around(still->centre, still->size));
+            }
+            draw(after, *frames, cellPixels(sheet, *frames, 1), spriteBox);
+
             int compared = 0, changed = 0;
             long total = 0;
-            for (int y = std::max(0, int(region.top));
-                 y < std::min(kPageH, int(region.top + region.h)); ++y)
-                for (int x = std::max(0, int(region.left));
-                     x < std::min(int(kBinderLeft), int(region.left + region.w)); ++x) {
+            for (int y = before.y0; y < before.y1; ++y)
+                for (int x = before.x0; x < before.x1; ++x) {
                     const int d = difference(before, after, x, y);
                     ++compared;
                     total += d;
@@ -224,7 +231,7 @@ TEST(RoomPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) {
     }
 }
 
-TEST(RoomPicturesTest, NoSpriteCellHasItsDrawingOnItsEdge) {
+TEST(AssetManifestPicturesTest, NoSpriteCellHasItsDrawingOnItsEdge) {
     // The renderer smooths up to the cell's edge: what is drawn there is cut off on screen.
     constexpr float kFaint = 8 / 255.0f;
     for (const RoomDefinition* room : rooms()) {
@@ -254,7 +261,7 @@ TEST(RoomPicturesTest, NoSpriteCellHasItsDrawingOnItsEdge) {
 }
 
 // The overlay blink shows the overlay picture under a white tint of alpha 50 of 255 at most.
-TEST(RoomPicturesTest, GlowingOverlaysChangeAQuarterOfTheirObjectAtTheirPeak) {
+TEST(AssetManifestPicturesTest, GlowingOverlaysChangeAQuarterOfTheirObjectAtTheirPeak) {
     constexpr float kTintAlpha = 50 / 255.0f;
     constexpr int kSeen = 30;
     constexpr double kShareSeen = 0.25;
