@@ -4,12 +4,15 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "app/app_context.h"
 #include "platform/engine/engine.h"
 #include "platform/services/writer_thread.h"
 #include "progress/progress_store.h"
+#include "tests/menu/menu_support.h"
 #include "tests/progress/progress_db.h"
 #include "tests/support/console_lines.h"
 #include "tests/support/test_app.h"
@@ -86,6 +89,62 @@ TEST(WriterThread, ProgressWrittenOnItIsAllOnDiskWhenTheRunEnds) {
     EXPECT_EQ(rows[5], (SceneRow{6, "Garden", "6", "integer"}));
     EXPECT_EQ(rows[6], (SceneRow{7, "languageValue", "4", "integer"}));
     EXPECT_TRUE(console.lines.empty());
+}
+
+// The results a writer posts, kept until the test runs them on its own thread.
+class PostedResults {
+  public:
+    void add(std::function<void()> fn) {
+        std::lock_guard lock(mutex_);
+        results_.push_back(std::move(fn));
+    }
+    void run() {
+        std::vector<std::function<void()>> ready;
+        {
+            std::lock_guard lock(mutex_);
+            ready.swap(results_);
+        }
+        for (auto& fn : ready) fn();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> results_;
+};
+
+// The app itself on the writer: the menu built straight after the room's last write shows the
+// room finished, and the write of the very last tap is on disk once the writer has ended.
+TEST(WriterThread, TheAppOnItUnlocksTheNextRoomAndEndsWithEveryWriteOnDisk) {
+    TempDir data;
+    PostedResults results;
+    auto writer = std::make_unique<WriterThread>(
+        [&results](std::function<void()> fn) { results.add(std::move(fn)); });
+    {
+        TestApp app({.dataDir = data.path()});
+        app.context().progressMemory.writeOn(writer.get());
+        app.tapOn("Living Room");
+        app.advance(3000);
+        for (const char* object : {"sofa", "cabinet", "curtain", "lamp", "television"}) {
+            app.tapOn(std::string("Living Hall/icon_") + object + ".png");
+            app.advance(100);
+            results.run();
+        }
+        ASSERT_TRUE(app.printed("You have done this scene"));
+        backToMenu(app);
+        EXPECT_EQ((*app.find("bedroomButton"))["image"], "Menu/bedroom.png");
+        app.tapOn("Bedroom");
+        app.advance(600);
+        app.tapOn("languageButton");  // and the run ends at once
+        for (const auto& line : app.console()) {
+            EXPECT_EQ(line.find("data.db"), std::string::npos) << line;
+        }
+    }
+    writer.reset();
+    auto rows = sceneRows(data.path() + "/data.db");
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[4], (SceneRow{5, "Living Hall", "6", "integer"}));
+    EXPECT_EQ(rows[6], (SceneRow{7, "languageValue", "4", "integer"}));
+    EXPECT_EQ(rows[7].name, "scenetutorial");
 }
 
 }  // namespace
