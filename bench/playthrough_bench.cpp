@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_starter.h"
 #include "bench/bench_app.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/sdl_backend.h"
@@ -37,7 +38,7 @@ void BM_Playthrough(benchmark::State& state) {
         const auto begin = std::chrono::steady_clock::now();
         std::ostringstream out;
         lv::HeadlessApp app(lv::bench::appOptions(dir), out, backend);
-        app.start(lv::bench::startApp);
+        app.start(lv::makeAppStarter());
         for (const auto& line : lines) {
             if (!app.run(line)) break;
         }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "platform/engine/engine.h"
 #include "platform/services/writer_thread.h"
 #include "progress/progress_store.h"
