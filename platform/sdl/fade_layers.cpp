@@ -27,68 +27,117 @@ Bounds nodeBounds(const Node& node) {
 
 namespace {
 
-struct Planned {
-    DrawStep step;
-    std::optional<AlphaFade> fade;
-};
-
 struct Drawn {
     const Node* node;
     Bounds bounds;
     std::size_t step;  // index into the planned steps
 };
 
+struct Planned {
+    std::vector<std::size_t> members;  // indices into the drawn elements
+    std::optional<AlphaFade> fade;
+    double alpha = 1;
+};
+
+class Planner {
+  public:
+    Planner(const FadeOf& fadeOf, const BoundsOf& boundsOf)
+        : fadeOf_(fadeOf), boundsOf_(boundsOf) {}
+
+    void add(const Node* node) {
+        if (node->alpha <= 0) return;
+        const std::size_t index = drawn_.size();
+        drawn_.push_back({node, boundsOf_(*node), 0});
+        std::optional<AlphaFade> fade;
+        if (node->alpha < 1) fade = fadeOf_(*node);
+        if (fade) {
+            if (auto layer = openLayer(*fade, node->alpha); layer && join(*layer, index)) return;
+        }
+        planned_.push_back({{index}, fade, fade ? node->alpha : 1});
+        drawn_[index].step = planned_.size() - 1;
+    }
+
+    std::vector<DrawStep> steps() const {
+        std::vector<DrawStep> out;
+        for (const Planned& p : planned_) {
+            if (p.members.empty()) continue;  // taken into a layer
+            std::vector<std::size_t> members = p.members;
+            std::sort(members.begin(), members.end());
+            DrawStep step;
+            const Node* first = drawn_[members.front()].node;
+            const bool labelled = members.size() == 1 && first->kind == NodeKind::Button &&
+                                  !static_cast<const ButtonNode*>(first)->label.empty();
+            // A lone picture fades the same either way; a button's label must hide its picture.
+            step.layer = p.fade && (members.size() > 1 || labelled);
+            step.alpha = step.layer ? p.alpha : 1;
+            step.bounds = drawn_[members.front()].bounds;
+            for (std::size_t m : members) {
+                step.nodes.push_back(drawn_[m].node);
+                step.opacities.push_back(drawn_[m].node->alpha / step.alpha);
+                step.bounds.add(drawn_[m].bounds);
+            }
+            out.push_back(std::move(step));
+        }
+        return out;
+    }
+
+  private:
+    // The latest layer of this fade at this opacity, if any.
+    std::optional<std::size_t> openLayer(const AlphaFade& fade, double alpha) const {
+        for (std::size_t i = planned_.size(); i-- > 0;) {
+            const Planned& p = planned_[i];
+            if (!p.members.empty() && p.fade && *p.fade == fade && p.alpha == alpha) return i;
+        }
+        return std::nullopt;
+    }
+
+    // Elements drawn since the layer began (in later steps) that overlap `bounds`.
+    std::vector<std::size_t> covering(std::size_t layer, const Bounds& bounds,
+                                      std::size_t before) const {
+        std::vector<std::size_t> out;
+        for (std::size_t d = 0; d < before; ++d) {
+            if (drawn_[d].step > layer && drawn_[d].bounds.overlaps(bounds)) out.push_back(d);
+        }
+        return out;
+    }
+
+    // Puts element `index` into the layer when that keeps what is drawn over what. Elements in
+    // between that overlap it are fainter pictures on fades of their own (the Kitchen's stove,
+    // starting later): they go into the layer too, at their opacity relative to the layer's,
+    // unless something else lies between them and the layer.
+    bool join(std::size_t layer, std::size_t index) {
+        const double alpha = planned_[layer].alpha;
+        const auto between = covering(layer, drawn_[index].bounds, index);
+        for (std::size_t d : between) {
+            const Planned& own = planned_[drawn_[d].step];
+            if (own.members.size() != 1 || drawn_[d].node->alpha > alpha) return false;
+            for (std::size_t e : covering(layer, drawn_[d].bounds, d)) {
+                if (std::find(between.begin(), between.end(), e) == between.end()) return false;
+            }
+        }
+        for (std::size_t d : between) {
+            planned_[drawn_[d].step].members.clear();
+            planned_[layer].members.push_back(d);
+            drawn_[d].step = layer;
+        }
+        planned_[layer].members.push_back(index);
+        drawn_[index].step = layer;
+        return true;
+    }
+
+    const FadeOf& fadeOf_;
+    const BoundsOf& boundsOf_;
+    std::vector<Drawn> drawn_;  // every element drawn so far, in list order
+    std::vector<Planned> planned_;
+};
+
 }  // namespace
 
 std::vector<DrawStep> planFadeLayers(const std::vector<Node*>& nodes, const FadeOf& fadeOf,
                                      const BoundsOf& boundsOf) {
-    std::vector<Planned> planned;
-    std::vector<Drawn> drawn;  // every element drawn so far, in list order
-    for (const Node* node : nodes) {
-        if (node->alpha <= 0) continue;
-        const Bounds bounds = boundsOf(*node);
-        std::optional<AlphaFade> fade;
-        if (node->alpha < 1) fade = fadeOf(*node);
-        std::optional<std::size_t> joined;
-        if (fade) {
-            // The latest open layer of the same fade, if nothing drawn since its start that
-            // would end up above it overlaps this element.
-            for (std::size_t i = planned.size(); i-- > 0;) {
-                Planned& p = planned[i];
-                if (!p.fade || *p.fade != *fade || p.step.alpha != node->alpha) continue;
-                const bool covered = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) {
-                    return d.step > i && d.bounds.overlaps(bounds);
-                });
-                if (!covered) joined = i;
-                break;
-            }
-        }
-        if (joined) {
-            planned[*joined].step.nodes.push_back(node);
-            planned[*joined].step.bounds.add(bounds);
-        } else {
-            Planned p;
-            p.step.nodes.push_back(node);
-            p.step.alpha = fade ? node->alpha : 1;
-            p.step.bounds = bounds;
-            p.fade = fade;
-            planned.push_back(std::move(p));
-            joined = planned.size() - 1;
-        }
-        drawn.push_back({node, bounds, *joined});
-    }
-    std::vector<DrawStep> steps;
-    steps.reserve(planned.size());
-    for (Planned& p : planned) {
-        const bool labelled = p.step.nodes.size() == 1 &&
-                              p.step.nodes.front()->kind == NodeKind::Button &&
-                              !static_cast<const ButtonNode*>(p.step.nodes.front())->label.empty();
-        // A lone picture fades the same either way; a button's label must hide its picture.
-        p.step.layer = p.fade && (p.step.nodes.size() > 1 || labelled);
-        if (!p.step.layer) p.step.alpha = 1;
-        steps.push_back(std::move(p.step));
-    }
-    return steps;
+    Planner planner(fadeOf, boundsOf);
+    for (const Node* node : nodes) planner.add(node);
+    return planner.steps();
 }
 
 }  // namespace lv

@@ -23,6 +23,7 @@ struct Bounds {
 // hides the window behind it as it does at rest. Any other step draws its one element as it is.
 struct DrawStep {
     std::vector<const Node*> nodes;  // back to front
+    std::vector<double> opacities;   // each element's, inside the layer if it is one
     bool layer = false;
     double alpha = 1;  // the layer's opacity
     Bounds bounds;     // what the layer covers
@@ -33,8 +34,8 @@ using BoundsOf = std::function<Bounds(const Node&)>;
 
 // Groups the elements that fade together (the same opacity tween under way, at the same
 // opacity) into layers, keeping what is drawn over what wherever elements overlap: an element
-// joins a layer begun further back only when nothing drawn between them covers it. Elements
-// that are not drawn (alpha 0) take no step.
+// joins a layer begun further back only when what is drawn between them and covers it can go
+// into the layer as well. Elements that are not drawn (alpha 0) take no step.
 std::vector<DrawStep> planFadeLayers(const std::vector<Node*>& nodes, const FadeOf& fadeOf,
                                      const BoundsOf& boundsOf);
 

@@ -184,7 +184,8 @@ void FrameRenderer::drawSteps(const std::vector<DrawStep>& steps, double passAlp
             for (const Node* node : step.nodes) drawNode(*node, node->alpha * passAlpha);
             continue;
         }
-        for (const Node* node : step.nodes) drawNode(*node, 1);
+        for (std::size_t i = 0; i < step.nodes.size(); ++i)
+            drawNode(*step.nodes[i], step.opacities[i]);
         layers_.pop(step.alpha * passAlpha);
     }
 }

@@ -139,6 +139,21 @@ TEST_P(FadeLayersTest, AnElementBetweenTwoFadingStillsStaysBetweenThem) {
     EXPECT_TRUE(near(at({400, 300}), mixed(kYellow, kBlue, 0.5))) << describe(at({400, 300}));
 }
 
+TEST_P(FadeLayersTest, AFainterPictureStartingLaterLiesInsideTheLayerItSitsIn) {
+    // The page, a picture on it that starts fading in later, and the spine over both.
+    GroupNode& page = engine.overlay();
+    fadingIn(page, "red.png", {300, 300});
+    fadingIn(page, "half-green.png", {380, 300}, 400);
+    fadingIn(page, "blue.png", {460, 300});
+    engine.advanceTo(800);
+    // Under the spine nothing of what it covers shows through.
+    EXPECT_TRUE(near(at({370, 300}), mixed(kBackground, kBlue, 0.8))) << describe(at({370, 300}));
+    // The later picture lies in the layer at its strength relative to the layer's (0.4 of 0.8).
+    const Color inLayer = mixed(kRed, kHalfGreen, 0.5 * 128 / 255.0);
+    EXPECT_TRUE(near(at({300, 300}), mixed(kBackground, inLayer, 0.8), 4))
+        << describe(at({300, 300}));
+}
+
 TEST_P(FadeLayersTest, AButtonsLabelFadesWithItsPicture) {
     auto button = addButton(engine.overlay(), {.normalImage = "red.png",
                                                .pressedImage = "red.png",
@@ -197,6 +212,18 @@ TEST(FadeLayerPlan, GroupsWhatFadesTogetherAndKeepsTheDrawingOrder) {
          {{0, 0.5, 0}, {200, 1, -1}, {250, 0.5, 0}},
          {{0}, {1}, {2}},
          {false, false, false}},
+        {"a fainter picture on its own fade between",
+         {{0, 0.5, 0}, {50, 0.3, 100}, {100, 0.5, 0}},
+         {{0, 1, 2}},
+         {true}},
+        {"a brighter picture on its own fade between",
+         {{0, 0.5, 0}, {50, 0.8, 100}, {100, 0.5, 0}},
+         {{0}, {1}, {2}},
+         {false, false, false}},
+        {"a fainter picture between, under something else between",
+         {{0, 0.5, 0}, {50, 1, -1}, {50, 0.3, 100}, {100, 0.5, 0}},
+         {{0}, {1}, {2}, {3}},
+         {false, false, false, false}},
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<Node>> owned;
@@ -225,6 +252,10 @@ TEST(FadeLayerPlan, GroupsWhatFadesTogetherAndKeepsTheDrawingOrder) {
                     static_cast<int>(std::find(nodes.begin(), nodes.end(), n) - nodes.begin()));
             EXPECT_EQ(got, c.steps[i]) << c.what << ", step " << i;
             EXPECT_EQ(steps[i].layer, c.layers[i]) << c.what << ", step " << i;
+            // Inside a layer each element keeps its strength relative to the layer's.
+            for (std::size_t k = 0; k < steps[i].nodes.size(); ++k)
+                EXPECT_DOUBLE_EQ(steps[i].opacities[k] * steps[i].alpha, steps[i].nodes[k]->alpha)
+                    << c.what;
         }
     }
 }
