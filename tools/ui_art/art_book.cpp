@@ -146,7 +146,7 @@ void drawBanner(cairo_t* cr, double w, double h) {
     const Rgb ink = mix(palette::outline, palette::cream, 0.3);
     const Rgb faint = mix(palette::outline, palette::cream, 0.45);
     roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
-    setColor(cr, palette::cream, 0.94);
+    setColor(cr, palette::cream);
     cairo_fill_preserve(cr);
     setColor(cr, mix(palette::outline, palette::cream, 0.7));
     cairo_set_line_width(cr, 1.5);
