@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/offscreen_canvas.h"
