@@ -112,6 +112,40 @@ TEST(LivingHallTutorial, RoomLeftBeforeTwoSecondsStillMarksItSeen) {
     EXPECT_EQ(tutorialElements(app), 0);
 }
 
+TEST(LivingHallTutorial, IsReadAloudInTheLanguageShownButNotFromARoomAlreadyLeft) {
+    const struct {
+        const char* name;
+        int language;
+        bool leaveAtOneSecond;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {"English", 3, false, {"Sound/prompts/room-tutorial-en.mp3"}},
+        {"Malay", 4, false, {"Sound/prompts/room-tutorial-my.mp3"}},
+        {"Chinese", 5, false, {"Sound/prompts/room-tutorial-cn.mp3"}},
+        {"left", 3, true, {}},
+    };
+    RoomAssets assets;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomApp app(assets);
+        app.storeLanguage(c.language);
+        const double created = app.enter("Living Hall");
+        if (c.leaveAtOneSecond) {
+            app.advanceTo(created + 1000);
+            app.tapOn("menuButton");
+        }
+        app.advanceTo(created + 8000);
+        std::vector<std::string> prompts;
+        for (const Json& e : app.events("sound")) {
+            const std::string file = e["file"];
+            if (file.rfind("Sound/prompts/", 0) != 0) continue;
+            EXPECT_EQ(e["t"], created + 2000) << file;
+            prompts.push_back(file);
+        }
+        EXPECT_EQ(prompts, c.prompts);
+    }
+}
+
 TEST(LivingHallTutorial, OnlyTheLivingHallHasOne) {
     RoomAssets assets;
     for (const char* room : {"Bedroom", "Bathroom", "Kitchen", "Garden"}) {
