@@ -3,7 +3,7 @@
 // question they end on.
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "progress/progress_store.h"
 #include "tests/quiz/quiz_fixture.h"
 

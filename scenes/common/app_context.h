@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/muting.h"
-#include "app/session.h"
-#include "scenes/common/speech.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
 #include "progress/progress_store.h"
+#include "scenes/common/muting.h"
+#include "scenes/common/session.h"
+#include "scenes/common/speech.h"
 
 namespace lv {
 
