@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "scenes/common/speech.h"
 #include "platform/services/xml.h"
+#include "scenes/common/speech.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
-#include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/language.h"
+#include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list.h"
 

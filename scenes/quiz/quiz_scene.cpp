@@ -105,8 +105,8 @@ class QuizScene : public Scene {
 
     // Children who cannot read hear the question; tapping its picture asks it again.
     void speakShownQuestion() {
-        ctx_.speech.prompt(
-            promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage), *this);
+        ctx_.speech.prompt(promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage),
+                           *this);
     }
 
     // Only the last of several quick changes is read out, once it is on screen.

@@ -85,7 +85,8 @@ TEST_F(SoundLoudness, EveryShippedSoundIsMeasuredAsItIsNow) {
         ++shipped;
         const std::string path = fs::relative(entry.path(), kAssets).generic_string();
         const auto row = table.find(path);
-        ASSERT_NE(row, table.end()) << path << " is not measured: run tools/voices/measure-loudness";
+        ASSERT_NE(row, table.end())
+            << path << " is not measured: run tools/voices/measure-loudness";
         EXPECT_EQ(row->second.bytes, entry.file_size()) << path << " changed since it was measured";
         EXPECT_EQ(row->second.sha256, sha256Of(entry.path()))
             << path << " changed since it was measured";

@@ -3,8 +3,8 @@
 // question they end on.
 #include <gtest/gtest.h>
 
-#include "scenes/common/app_context.h"
 #include "progress/progress_store.h"
+#include "scenes/common/app_context.h"
 #include "tests/quiz/quiz_fixture.h"
 
 namespace lv::test {

@@ -80,7 +80,9 @@ TEST(LivingHallTutorial, FirstTouchRemovesItAndStillReachesTheButton) {
     EXPECT_EQ(tutorialElements(app), 8);
     app.tapObject(1);
     EXPECT_EQ(tutorialElements(app), 0);
-    EXPECT_EQ(app.soundFiles(), (std::vector<std::string>{"Living Hall/Sofa-en.mp3"}));
+    // The tutorial's reading at 2 s, then the word of the button the touch reached.
+    EXPECT_EQ(app.soundFiles(), (std::vector<std::string>{"Sound/prompts/room-tutorial-en.mp3",
+                                                          "Living Hall/Sofa-en.mp3"}));
     EXPECT_EQ(app.element("objectButton1")["tint"], Json::parse("[255,255,255,255]"));
     app.advance(8000);  // the fade-out that was due has nothing left to do
     EXPECT_EQ(tutorialElements(app), 0);

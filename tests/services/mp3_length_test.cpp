@@ -57,8 +57,7 @@ TEST(Mp3Length, CountsFramesLessWhatTheEncoderAddedAndSkipsTags) {
         {"after an ID3 tag", id3 + frames(10), tenFramesMs},
         {"gapless header", lameHeaderFrame(576, 1000) + frames(10),
          1000.0 * (10 * 1152 - 1576) / 44100},
-        {"a cut-off last frame is not played", frames(10) + frame().substr(0, 100),
-         tenFramesMs},
+        {"a cut-off last frame is not played", frames(10) + frame().substr(0, 100), tenFramesMs},
     };
     for (const auto& c : cases) {
         const auto ms = mp3PlayingMs(c.bytes);

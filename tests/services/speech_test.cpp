@@ -44,7 +44,7 @@ class Blank : public Scene {
 };
 
 class SpeechTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         sound.lengths = {{"word.mp3", 800}, {"other.mp3", 500}, {"prompt.mp3", 3000}};
         for (const char* name : {"room", "menu"}) {
@@ -88,10 +88,10 @@ TEST_F(SpeechTest, AWaitingPromptIsDroppedWhenItsSceneHasGoneOrItIsHushedOrRepla
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {"scene left", [](SpeechTest& t) { t.engine.scenes().goTo("menu"); },
-         {"0 play word.mp3"}},
+        {"scene left", [](SpeechTest& t) { t.engine.scenes().goTo("menu"); }, {"0 play word.mp3"}},
         {"hushed", [](SpeechTest& t) { t.speech.hush(); }, {"0 play word.mp3"}},
-        {"replaced", [](SpeechTest& t) { t.speech.prompt("other.mp3", t.room()); },
+        {"replaced",
+         [](SpeechTest& t) { t.speech.prompt("other.mp3", t.room()); },
          {"0 play word.mp3", "800 speak other.mp3"}},
     };
     for (const Case& c : cases) {
@@ -106,9 +106,9 @@ TEST_F(SpeechTest, AWaitingPromptIsDroppedWhenItsSceneHasGoneOrItIsHushedOrRepla
         std::vector<std::string> heard;
         for (const std::string& line : sound.log) {
             const std::size_t space = line.find(' ');
-            heard.push_back(std::to_string(std::stoi(line.substr(0, space)) -
-                                           static_cast<int>(start)) +
-                            line.substr(space));
+            heard.push_back(
+                std::to_string(std::stoi(line.substr(0, space)) - static_cast<int>(start)) +
+                line.substr(space));
         }
         EXPECT_EQ(heard, c.heard);
     }
