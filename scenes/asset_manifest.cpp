@@ -1,10 +1,14 @@
 #include "scenes/asset_manifest.h"
 
+#include <algorithm>
+
 #include "platform/services/xml.h"
+#include "scenes/common/speech.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
+#include "scenes/rooms/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list.h"
@@ -14,6 +18,16 @@ namespace lv {
 namespace {
 
 constexpr Size kQuizPicture{200, 200};
+
+void addPrompt(AssetManifest& m, const std::string& key) {
+    for (int language : {language::kEnglish, language::kMalay, language::kChinese}) {
+        const std::string file = promptFile(key, language::code(language));
+        // Questions asked in more than one set share their prompt.
+        if (std::find(m.sounds.begin(), m.sounds.end(), file) == m.sounds.end()) {
+            m.sounds.push_back(file);
+        }
+    }
+}
 
 void addFixedPictures(AssetManifest& m) {
     for (const auto& p : pictures::kFixed) {
@@ -75,6 +89,7 @@ void addQuizSets(AssetManifest& m, const std::string& assetsRoot, Console* conso
             if (!questions.picture(q).empty()) {
                 m.pictures.push_back({questions.picture(q), kQuizPicture, true});
             }
+            if (!questions.text(q).empty()) addPrompt(m, questionPromptKey(questions.text(q)));
         }
     }
 }
@@ -91,6 +106,8 @@ AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console
     }
     addQuizSets(m, assetsRoot, console);
     m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound});
+    addPrompt(m, kMenuTutorialPrompt);
+    addPrompt(m, kRoomTutorialPrompt);
     return m;
 }
 

@@ -61,7 +61,7 @@ std::string clipped(std::string_view text) {
 HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const ScriptBackend& backend)
     : rec_(engine_.timeline(), out),
       console_(rec_),
-      sound_(rec_),
+      sound_(rec_, options.assets),
       system_(rec_, paths(options)),
       ads_(rec_),
       facebook_(rec_),

@@ -4,6 +4,7 @@
 
 #include "platform/services/file_names.h"
 #include "platform/services/file_replace.h"
+#include "platform/services/mp3_length.h"
 
 namespace lv {
 
@@ -35,6 +36,10 @@ void RecordedSound::play(const std::string& file) {
     Json fields = {{"file", file}};
     if (soundsMuted_) fields["muted"] = true;
     rec_.event("sound", std::move(fields));
+}
+
+double RecordedSound::lengthMs(const std::string& file) {
+    return soundLengthMs(assetsRoot_, file);
 }
 
 void RecordedSystem::openUrl(const std::string& url) {

@@ -32,9 +32,15 @@ class RecordedConsole : public Console {
 // Muted music and sounds still print their events, marked "muted".
 class RecordedSound : public Sound {
   public:
-    explicit RecordedSound(Recorder& rec) : rec_(rec) {}
+    // Lengths are read from the files under `assetsRoot`; without one every length is 0.
+    explicit RecordedSound(Recorder& rec, std::string assetsRoot = {})
+        : rec_(rec), assetsRoot_(std::move(assetsRoot)) {}
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
+    // A spoken line prints its "sound" event like any short sound; stopping it prints nothing.
+    void speak(const std::string& file) override { play(file); }
+    void stopSpeaking() override {}
+    double lengthMs(const std::string& file) override;
     // Muting or unmuting music that plays prints its event again, in its new state.
     void setMusicMuted(bool muted) override;
     void setSoundsMuted(bool muted) override { soundsMuted_ = muted; }
@@ -43,6 +49,7 @@ class RecordedSound : public Sound {
     void musicEvent();
 
     Recorder& rec_;
+    std::string assetsRoot_;
     std::optional<MusicSpec> music_;
     bool musicMuted_ = false;
     bool soundsMuted_ = false;

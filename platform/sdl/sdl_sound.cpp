@@ -10,6 +10,7 @@
 #include "platform/sdl/hushed_stderr.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/services/asset_path.h"
+#include "platform/services/mp3_length.h"
 
 namespace lv {
 
@@ -17,6 +18,9 @@ namespace {
 
 // Enough voices for a word, a click and a wiggle at once.
 constexpr int kChannels = 16;
+// Spoken lines have this channel to themselves: it is reserved, so short sounds never take it,
+// and a new line on it cuts off the one before.
+constexpr int kSpeechChannel = 0;
 
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -47,6 +51,7 @@ SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics)
         return;
     }
     Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kSpeechChannel + 1);
     open_ = true;
 }
 
@@ -123,6 +128,22 @@ void SdlSound::play(const std::string& path) {
     Mix_Chunk* c = chunk(*found);
     // Any free channel; when every channel is busy the sound is simply not heard.
     if (c) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::speak(const std::string& path) {
+    if (!open_ || soundsMuted_) return;
+    const auto found = file(path);
+    if (!found) return;
+    if (Mix_Chunk* c = chunk(*found)) Mix_PlayChannel(kSpeechChannel, c, 0);
+}
+
+void SdlSound::stopSpeaking() {
+    if (open_) Mix_HaltChannel(kSpeechChannel);
+}
+
+double SdlSound::lengthMs(const std::string& path) {
+    // Read from the file, as the headless backend does, so both wait for a word alike.
+    return soundLengthMs(assetsRoot_, path);
 }
 
 void SdlSound::setPaused(bool paused) {

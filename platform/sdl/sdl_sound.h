@@ -27,6 +27,9 @@ class SdlSound : public Sound {
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
+    void speak(const std::string& file) override;
+    void stopSpeaking() override;
+    double lengthMs(const std::string& file) override;
     void setMusicMuted(bool muted) override;
     void setSoundsMuted(bool muted) override;
 

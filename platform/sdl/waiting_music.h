@@ -17,6 +17,9 @@ class WaitingMusic : public Sound {
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override { sound_.play(file); }
+    void speak(const std::string& file) override { sound_.speak(file); }
+    void stopSpeaking() override { sound_.stopSpeaking(); }
+    double lengthMs(const std::string& file) override { return sound_.lengthMs(file); }
     void setMusicMuted(bool muted) override { sound_.setMusicMuted(muted); }
     void setSoundsMuted(bool muted) override { sound_.setSoundsMuted(muted); }
 

@@ -13,16 +13,19 @@ std::unique_ptr<ProgressStore> AppContext::openProgress() {
 }
 
 void AppContext::standardSceneChange(const std::string& name) {
+    speech.hush();
     engine.scenes().removeAll();
     engine.scenes().goTo(name, Transition::fade(kFadeMs));
 }
 
 void AppContext::goToShareScreen(const std::string& sharingText) {
+    speech.hush();
     engine.scenes().goTo(scene::kShareScreen, Transition::fade(kFadeMs),
                          {{"sharingText", sharingText}});
 }
 
 void AppContext::quizHandOver() {
+    speech.hush();
     // The result scene reads quizNumber while it is created, inside goTo; only then is the
     // field cleared.
     auto& scenes = engine.scenes();

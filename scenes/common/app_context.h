@@ -7,6 +7,7 @@
 #include "progress/progress_store.h"
 #include "scenes/common/muting.h"
 #include "scenes/common/session.h"
+#include "scenes/common/speech.h"
 
 namespace lv {
 
@@ -18,7 +19,8 @@ class AppContext {
         : services(services),
           engine(services.engine),
           progressMemory(progressMemory),
-          muting(services.sound) {}
+          muting(services.sound),
+          speech(services.sound, services.engine) {}
 
     Services& services;
     Engine& engine;
@@ -26,6 +28,10 @@ class AppContext {
     // Where progress lives for this run when data.db cannot be used.
     ProgressMemory& progressMemory;
     Muting muting;
+    Speech speech;
+    // The code ("en", "my", "cn") of the stored language as the menu last read it: the quiz,
+    // reached only from the menu and kept away from the store, speaks its questions in it.
+    std::string spokenLanguage = "en";
 
     // Opens the scene's own connection to the progress store.
     std::unique_ptr<ProgressStore> openProgress();

@@ -11,6 +11,7 @@
 #include "scenes/parents/parent_area.h"
 #include "scenes/parents/parental_gate.h"
 #include "scenes/pictures.h"
+#include "scenes/rooms/language.h"
 
 namespace lv {
 
@@ -36,10 +37,12 @@ class MenuScene : public Scene {
         placePlatformButton();
         std::map<std::string, std::shared_ptr<ButtonNode>> chain;
         for (const auto& button : menu::kChainButtons) chain[button.id] = placeChainButton(button);
-        if (!store_->hasRow(scene::kMenu)) {
-            store_->seed();
-            tutorial_.start(view(), lifetime());
-        }
+        const bool firstRun = !store_->hasRow(scene::kMenu);
+        if (firstRun) store_->seed();
+        // The quiz, reached only from here, speaks its questions in the stored language.
+        ctx_.spokenLanguage =
+            language::code(language::fromStored(store_->readValue("languageValue")));
+        if (firstRun) startTutorial();
         const auto finished = readRooms();
         for (const auto& button : menu::kChainButtons) {
             if (button.lockedPicture && !finished.at(button.lockedBy)) {
@@ -53,6 +56,16 @@ class MenuScene : public Scene {
     }
 
   private:
+    void startTutorial() {
+        // Read aloud for children who cannot read yet; a touch that takes the overlay away
+        // stops it.
+        tutorial_.onShown = [this, file = promptFile(kMenuTutorialPrompt, ctx_.spokenLanguage)] {
+            ctx_.speech.prompt(file, *this);
+        };
+        tutorial_.onTouchedAway = [this] { ctx_.speech.hush(); };
+        tutorial_.start(view(), lifetime());
+    }
+
     void placeBackgroundCloudAndInfo() {
         addImage(view(), menu::kBackgroundPicture, {kCanvasWidth, kCanvasHeight}, {0, 0},
                  Placement::TopLeft);

@@ -35,7 +35,10 @@ void MenuTutorial::build(GroupNode& view) {
     // Every other button under the overlay is locked on a first run.
     picture->touchableWhenTransparent = true;
     picture->onTouch = [this](const TouchEvent& ev) {
-        if (ev.phase == TouchPhase::Began) remove();
+        if (ev.phase == TouchPhase::Began) {
+            remove();
+            if (onTouchedAway) onTouchedAway();
+        }
         return TouchResult::PassOn;
     };
     elements_ = {
@@ -53,6 +56,7 @@ void MenuTutorial::build(GroupNode& view) {
     for (auto& e : elements_) e.node->alpha = 0;
     state_ = State::Shown;
     fade(1);
+    if (onShown) onShown();
 }
 
 void MenuTutorial::fade(double toAlpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/lifetime.h"
@@ -21,6 +22,10 @@ class MenuTutorial {
 
     enum class State { NotBuilt, Shown, Gone };
     State state() const { return state_; }
+
+    // Called when the overlay comes up, and when a touch takes it away.
+    std::function<void()> onShown;
+    std::function<void()> onTouchedAway;
 
   private:
     void build(GroupNode& view);

@@ -30,6 +30,8 @@ constexpr double kRelabelAt = 350;
 constexpr double kPictureFadeInDelay = 300;
 constexpr double kAnswersFadeInDelay = 350;
 constexpr double kArrowFadeInStart = 800;
+// The question is read aloud as its picture comes up: at the entrance, and after a change.
+constexpr double kEntranceSpeakAt = 800;
 
 class QuizScene : public Scene {
   public:
@@ -58,6 +60,7 @@ class QuizScene : public Scene {
         pictureFrame_ =
             hidden(addImage(v, pictures::kQuizFrame.path, L::kPictureFrameSize, L::kPictureFrame));
         picture_ = hidden(addImage(v, set_.picture(shown_), L::kPictureSize, L::kPictureFrame));
+        listenOnPicture();
         spine_ = hidden(addImage(v, pictures::kBinder.path, L::kSpineSize, L::kCentre));
         previous_ = hidden(addButton(v, {.id = "previousButton",
                                          .normalImage = pictures::kArrowLeft.path,
@@ -97,6 +100,31 @@ class QuizScene : public Scene {
         for (auto& a : answers_) fade(a, 1, 700);
         fade(picture_, 1, 800);
         fade(number_, 1, 800);
+        speakShownQuestionAfter(kEntranceSpeakAt);
+    }
+
+    // Children who cannot read hear the question; tapping its picture asks it again.
+    void speakShownQuestion() {
+        ctx_.speech.prompt(promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage),
+                           *this);
+    }
+
+    // Only the last of several quick changes is read out, once it is on screen.
+    void speakShownQuestionAfter(double delayMs) {
+        const std::uint64_t change = ++questionChanges_;
+        timeline_.after(
+            delayMs,
+            [this, change] {
+                if (change == questionChanges_) speakShownQuestion();
+            },
+            lifetime());
+    }
+
+    void listenOnPicture() {
+        picture_->onTouch = [this](const TouchEvent& ev) {
+            if (ev.phase == TouchPhase::Ended) speakShownQuestion();
+            return TouchResult::Claim;
+        };
     }
 
     void onAnswer(int position) {
@@ -178,12 +206,14 @@ class QuizScene : public Scene {
         picture_->removeFromParent();
         picture_ =
             hidden(addImage(view(), set_.picture(shown_), L::kPictureSize, L::kPictureFrame));
+        listenOnPicture();
         answered_ = false;
         fade(number_, 0, kFadeOutDelay);
         for (auto& a : answers_) fade(a, 0, kFadeOutDelay);
         timeline_.after(
             kRelabelAt, [this] { relabel(); }, lifetime());
         fade(picture_, 1, fadeInStart + kPictureFadeInDelay);
+        speakShownQuestionAfter(fadeInStart + kPictureFadeInDelay);
         for (auto& a : answers_) fade(a, 1, fadeInStart + kAnswersFadeInDelay);
     }
 
@@ -218,6 +248,8 @@ class QuizScene : public Scene {
     bool answered_ = false;
     // Counts arrow taps; an answer's pending steps run only if no arrow came since.
     std::uint64_t arrowTaps_ = 0;
+    // Counts entrances and changes of question; a pending reading runs only for the last.
+    std::uint64_t questionChanges_ = 0;
 
     std::shared_ptr<TextNode> questionText_;
     std::shared_ptr<ImageNode> pictureFrame_;

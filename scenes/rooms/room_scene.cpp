@@ -221,6 +221,7 @@ void RoomScene::scheduleTutorial() {
     // Its full-page backdrop comes up at 2 s, in the middle of the buttons' slide.
     ctx_.engine.prefetch(pictures::kRoomTutorial.path);
     tutorial_.emplace(view(), ctx_.engine.timeline());
+    tutorial_->onTouchedAway = [this] { ctx_.speech.hush(); };
     // A room left before 2 s is only held: the tutorial still comes up in its hidden view and
     // is marked as seen.
     ctx_.engine.timeline().after(
@@ -228,6 +229,8 @@ void RoomScene::scheduleTutorial() {
         [this] {
             tutorial_->show();
             store_->insertTutorialMarker();
+            // Read aloud in the language shown now; not heard from a room already left.
+            ctx_.speech.prompt(promptFile(kRoomTutorialPrompt, language::code(language_)), *this);
         },
         lifetime());
 }
@@ -307,7 +310,7 @@ void RoomScene::stepPattern() {
 
 void RoomScene::speak(int position) {
     const std::string file = soundAsset(def_.name, item(position), language_);
-    if (!file.empty()) ctx_.services.sound.play(file);
+    if (!file.empty()) ctx_.speech.word(file);
 }
 
 void RoomScene::testCompletion() {

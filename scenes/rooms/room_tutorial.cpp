@@ -40,7 +40,10 @@ void RoomTutorial::show() {
     backdrop->id = "tutorialBackdrop";
     // The backdrop covers the canvas, so any touch meets it first; it lets the touch go on.
     backdrop->onTouch = [this](const TouchEvent& ev) {
-        if (ev.phase == TouchPhase::Began) remove();
+        if (ev.phase == TouchPhase::Began) {
+            remove();
+            if (onTouchedAway) onTouchedAway();
+        }
         return TouchResult::PassOn;
     };
     elements_.push_back(backdrop);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/lifetime.h"
@@ -21,6 +22,9 @@ class RoomTutorial {
     void show();
     void remove();
     bool shown() const { return !elements_.empty(); }
+
+    // Called when a touch takes the tutorial away.
+    std::function<void()> onTouchedAway;
 
   private:
     GroupNode& view_;

@@ -34,11 +34,16 @@ TEST_F(ParentFlow, SwitchesMuteAtOnceAndTheNextRunStartsMuted) {
     EXPECT_EQ(music[1], Json::parse(R"({"t":11000,"event":"music","file":"bgmusic.mp3",
         "channel":1,"volume":0.6,"loops":-1,"fadeIn":5000,"muted":true})"));
     const auto sounds = r.events("sound");
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_EQ(sounds[0], Json::parse(R"({"t":11000,"event":"sound","file":"Sound/enterMenu.mp3",
+    ASSERT_EQ(sounds.size(), 4u);
+    // The menu tutorial is read aloud at 500 ms, before the switch; the room's tutorial after it.
+    EXPECT_EQ(sounds[0]["file"], "Sound/prompts/menu-tutorial-en.mp3");
+    EXPECT_FALSE(sounds[0].contains("muted"));
+    EXPECT_EQ(sounds[1], Json::parse(R"({"t":11000,"event":"sound","file":"Sound/enterMenu.mp3",
                                          "muted":true})"));
-    EXPECT_EQ(sounds[1]["muted"], true);
-    EXPECT_EQ(sounds[1]["file"], "Living Hall/Sofa-en.mp3");
+    EXPECT_EQ(sounds[2]["muted"], true);
+    EXPECT_EQ(sounds[2]["file"], "Sound/prompts/room-tutorial-en.mp3");
+    EXPECT_EQ(sounds[3]["muted"], true);
+    EXPECT_EQ(sounds[3]["file"], "Living Hall/Sofa-en.mp3");
 
     auto next = run("");
     ASSERT_EQ(next.events("music").size(), 1u);

@@ -61,8 +61,9 @@ TEST_F(RoomsFlow, TutorialTouchIsNotConsumed) {
     // At 3000 ms the tutorial is up and the sofa's button has slid in under it.
     auto r = run("tap-on Living Room\nwait 3000\ntap-on Living Hall/icon_sofa.png\ndump\n");
     EXPECT_FALSE(shows(r.lastDump(), "Menu/Scene_tutorial.png"));
-    ASSERT_EQ(r.events("sound").size(), 2u);
-    EXPECT_EQ(r.events("sound")[1]["file"], "Living Hall/Sofa-en.mp3");
+    // The click, the tutorial's reading at 2 s, then the word.
+    ASSERT_EQ(r.events("sound").size(), 3u);
+    EXPECT_EQ(r.events("sound")[2]["file"], "Living Hall/Sofa-en.mp3");
 }
 
 TEST_F(RoomsFlow, EntranceTimings) {
@@ -139,10 +140,11 @@ TEST_F(RoomsFlow, LivingHallFinishedBySofaCabinetCurtainLampTelevision) {
     EXPECT_EQ(frontMost(mid, iconOf("Living Hall", 6)).value()["tint"], kNotDone);
     std::vector<std::string> sounds;
     for (const auto& s : r.events("sound")) sounds.push_back(s["file"]);
-    EXPECT_EQ(sounds, (std::vector<std::string>{
-                          "Sound/enterMenu.mp3", "Living Hall/Sofa-en.mp3",
-                          "Living Hall/Cabinet-en.mp3", "Living Hall/Curtain-en.mp3",
-                          "Living Hall/Lamp-en.mp3", "Living Hall/Television-en.mp3"}));
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"Sound/enterMenu.mp3", "Sound/prompts/room-tutorial-en.mp3",
+                                        "Living Hall/Sofa-en.mp3", "Living Hall/Cabinet-en.mp3",
+                                        "Living Hall/Curtain-en.mp3", "Living Hall/Lamp-en.mp3",
+                                        "Living Hall/Television-en.mp3"}));
     // The banner is hidden before the menu is built.
     bool hidden = false;
     for (const auto& line : r.result.lines) {

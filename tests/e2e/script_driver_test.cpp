@@ -56,10 +56,12 @@ TEST_F(ScriptDriver, CommentsBlankLinesAndQuit) {
 
 TEST_F(ScriptDriver, WaitMovesTheVirtualClockOnly) {
     auto r = run("wait 1500\ndump\nwait 0.5\ndump\n");
-    ASSERT_EQ(r.lines.size(), 6u);
-    EXPECT_EQ(r.lines[4]["t"], 1500);
-    EXPECT_EQ(r.lines[5]["t"], 1500.5);
-    EXPECT_EQ(r.lines[5]["scene"], "menu");
+    // Four lines of start-up, the first-run tutorial's reading at 500 ms, the two dumps.
+    ASSERT_EQ(r.lines.size(), 7u);
+    EXPECT_EQ(r.lines[4]["t"], 500);
+    EXPECT_EQ(r.lines[5]["t"], 1500);
+    EXPECT_EQ(r.lines[6]["t"], 1500.5);
+    EXPECT_EQ(r.lines[6]["scene"], "menu");
 }
 
 // The clock stops short of where a double could no longer tell apart the hundredths of a
@@ -67,10 +69,11 @@ TEST_F(ScriptDriver, WaitMovesTheVirtualClockOnly) {
 TEST_F(ScriptDriver, WaitKeepsTheClockInRange) {
     auto r = run("wait 999999999000\nwait 1000\ndump\nwait 0.01\ndump\n");
     EXPECT_EQ(r.status, 2);
-    ASSERT_EQ(r.lines.size(), 7u) << r.raw;
-    EXPECT_EQ(r.lines[4]["t"], 1000000000000);
-    EXPECT_EQ(r.lines[5].value("event", ""), "error") << r.raw;
-    EXPECT_EQ(r.lines[6]["t"], 1000000000000);
+    // After start-up, the first-run tutorial's reading at 500 ms.
+    ASSERT_EQ(r.lines.size(), 8u) << r.raw;
+    EXPECT_EQ(r.lines[5]["t"], 1000000000000);
+    EXPECT_EQ(r.lines[6].value("event", ""), "error") << r.raw;
+    EXPECT_EQ(r.lines[7]["t"], 1000000000000);
 }
 
 // An error line quotes the start of a long input, cut on a character boundary and marked as

@@ -126,6 +126,23 @@ TEST(Tutorial, ShownOncePerInstall) {
     EXPECT_EQ(stored, rows);
 }
 
+TEST(Tutorial, IsReadAloudAsItComesUpButNeverFromAMenuAlreadyLeft) {
+    TestApp app;
+    app.advance(500);
+    auto sounds = app.events("sound");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0]["file"], "Sound/prompts/menu-tutorial-en.mp3");
+    EXPECT_EQ(sounds[0]["t"], 500);
+
+    TestApp leaving;
+    leaving.advance(100);
+    leaving.tapOn("Living Room");
+    leaving.advance(1000);
+    for (const Json& e : leaving.events("sound")) {
+        EXPECT_NE(e["file"], "Sound/prompts/menu-tutorial-en.mp3");
+    }
+}
+
 TEST(Tutorial, LeavingWithinHalfASecondMeansItIsNeverSeen) {
     TestApp app;
     app.advance(100);

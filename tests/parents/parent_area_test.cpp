@@ -106,7 +106,8 @@ TEST_F(ParentArea, SoundsOffSilenceClicksAndSpokenWordsAndHoldAfterARestart) {
         run->advance(3000);
         runLines(*run, e2e::tapObjects("Living Hall", {1}));
         const auto sounds = run->events("sound");
-        ASSERT_EQ(sounds.size(), before + 2);
+        // The click and the word; on the first visit the room's tutorial is read aloud too.
+        ASSERT_EQ(sounds.size(), before + (run == app.get() ? 3 : 2));
         EXPECT_EQ(sounds[before]["file"], "Sound/enterMenu.mp3");
         for (std::size_t i = before; i < sounds.size(); ++i) {
             EXPECT_EQ(sounds[i]["muted"], true) << sounds[i].dump();

@@ -255,7 +255,9 @@ TEST(QuizScene, FourAnswersInOrderEndTheRunTwoSecondsAfterTheFourth) {
     const Json dump = q.app->dump();
     EXPECT_EQ(dump["scene"], "quizResult");
     EXPECT_EQ(dump["held"], Json::array()) << "the quiz and everything else is removed";
-    EXPECT_EQ(q.app->events("sound").size(), 4u);
+    std::size_t chimes = 0;
+    for (const Json& e : q.app->events("sound")) chimes += e["file"] == kSound;
+    EXPECT_EQ(chimes, 4u);
     std::map<int, std::string> expected;
     for (int n = 1; n <= 4; ++n) expected[n] = fixtureAnswer(2, n, n);
     EXPECT_EQ(answersOf(q), expected);

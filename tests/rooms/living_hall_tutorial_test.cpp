@@ -80,7 +80,9 @@ TEST(LivingHallTutorial, FirstTouchRemovesItAndStillReachesTheButton) {
     EXPECT_EQ(tutorialElements(app), 8);
     app.tapObject(1);
     EXPECT_EQ(tutorialElements(app), 0);
-    EXPECT_EQ(app.soundFiles(), (std::vector<std::string>{"Living Hall/Sofa-en.mp3"}));
+    // The tutorial's reading at 2 s, then the word of the button the touch reached.
+    EXPECT_EQ(app.soundFiles(), (std::vector<std::string>{"Sound/prompts/room-tutorial-en.mp3",
+                                                          "Living Hall/Sofa-en.mp3"}));
     EXPECT_EQ(app.element("objectButton1")["tint"], Json::parse("[255,255,255,255]"));
     app.advance(8000);  // the fade-out that was due has nothing left to do
     EXPECT_EQ(tutorialElements(app), 0);
@@ -110,6 +112,40 @@ TEST(LivingHallTutorial, RoomLeftBeforeTwoSecondsStillMarksItSeen) {
     app.enter("Living Hall");
     app.advance(3000);
     EXPECT_EQ(tutorialElements(app), 0);
+}
+
+TEST(LivingHallTutorial, IsReadAloudInTheLanguageShownButNotFromARoomAlreadyLeft) {
+    const struct {
+        const char* name;
+        int language;
+        bool leaveAtOneSecond;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {"English", 3, false, {"Sound/prompts/room-tutorial-en.mp3"}},
+        {"Malay", 4, false, {"Sound/prompts/room-tutorial-my.mp3"}},
+        {"Chinese", 5, false, {"Sound/prompts/room-tutorial-cn.mp3"}},
+        {"left", 3, true, {}},
+    };
+    RoomAssets assets;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomApp app(assets);
+        app.storeLanguage(c.language);
+        const double created = app.enter("Living Hall");
+        if (c.leaveAtOneSecond) {
+            app.advanceTo(created + 1000);
+            app.tapOn("menuButton");
+        }
+        app.advanceTo(created + 8000);
+        std::vector<std::string> prompts;
+        for (const Json& e : app.events("sound")) {
+            const std::string file = e["file"];
+            if (file.rfind("Sound/prompts/", 0) != 0) continue;
+            EXPECT_EQ(e["t"], created + 2000) << file;
+            prompts.push_back(file);
+        }
+        EXPECT_EQ(prompts, c.prompts);
+    }
 }
 
 TEST(LivingHallTutorial, OnlyTheLivingHallHasOne) {

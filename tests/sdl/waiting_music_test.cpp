@@ -15,6 +15,9 @@ struct SoundLog : Sound {
     std::vector<std::string> sounds;
     void playMusic(const MusicSpec& m) override { music.push_back(m); }
     void play(const std::string& file) override { sounds.push_back(file); }
+    void speak(const std::string&) override {}
+    void stopSpeaking() override {}
+    double lengthMs(const std::string&) override { return 0; }
     void setMusicMuted(bool) override {}
     void setSoundsMuted(bool) override {}
 };

@@ -48,15 +48,20 @@ void fadeChannel(std::vector<float>& samples, std::size_t inFrames, std::size_t 
     }
 }
 
-void echoChannel(std::vector<float>& samples, std::size_t delay, double feedback, double wet) {
-    if (delay == 0 || delay >= samples.size()) return;
-    std::vector<float> line(samples.size(), 0.0f);
-    for (std::size_t i = delay; i < samples.size(); ++i) {
-        line[i] = static_cast<float>(samples[i - delay] + feedback * line[i - delay]);
+// The echo line of a loop, settled: run round the loop until what the feedback carries over
+// from one round to the next is far below hearing, then add the last round.
+void loopedEchoChannel(std::vector<float>& samples, std::size_t delay, double feedback,
+                       double wet) {
+    const std::size_t n = samples.size();
+    if (delay == 0 || delay >= n) return;
+    std::vector<double> line(n, 0.0);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t from = (i + n - delay) % n;
+            line[i] = samples[from] + feedback * line[from];
+        }
     }
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] += static_cast<float>(wet * line[i]);
-    }
+    for (std::size_t i = 0; i < n; ++i) samples[i] += static_cast<float>(wet * line[i]);
 }
 
 }  // namespace
@@ -68,13 +73,14 @@ void fadeEdges(AudioBuffer& buffer, double fadeInSeconds, double fadeOutSeconds)
     if (buffer.isStereo()) fadeChannel(buffer.right, in, out);
 }
 
-void addEcho(AudioBuffer& buffer, double leftDelaySeconds, double rightDelaySeconds,
-             double feedback, double wet) {
+void addLoopedEcho(AudioBuffer& buffer, double leftDelaySeconds, double rightDelaySeconds,
+                   double feedback, double wet) {
     const auto rate = static_cast<double>(buffer.sampleRate);
-    echoChannel(buffer.left, static_cast<std::size_t>(leftDelaySeconds * rate), feedback, wet);
+    loopedEchoChannel(buffer.left, static_cast<std::size_t>(leftDelaySeconds * rate), feedback,
+                      wet);
     if (buffer.isStereo()) {
-        echoChannel(buffer.right, static_cast<std::size_t>(rightDelaySeconds * rate), feedback,
-                    wet);
+        loopedEchoChannel(buffer.right, static_cast<std::size_t>(rightDelaySeconds * rate),
+                          feedback, wet);
     }
 }
 

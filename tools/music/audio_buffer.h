@@ -27,8 +27,10 @@ void normalisePeak(AudioBuffer& buffer, double peak);
 // Raised-cosine fades at both ends, so that the first and last samples sit at silence.
 void fadeEdges(AudioBuffer& buffer, double fadeInSeconds, double fadeOutSeconds);
 
-// A light two-tap echo with feedback that widens the sound without a reverb's long tail.
-void addEcho(AudioBuffer& buffer, double leftDelaySeconds, double rightDelaySeconds,
-             double feedback, double wet);
+// A light two-tap echo with feedback that widens the sound without a reverb's long tail, on a
+// buffer that repeats without end: the echo of its last moments sounds at its start, as it
+// does from the second time round on.
+void addLoopedEcho(AudioBuffer& buffer, double leftDelaySeconds, double rightDelaySeconds,
+                   double feedback, double wet);
 
 }  // namespace music

@@ -74,24 +74,26 @@ double phaseCycles(const Note& note, double t) {
     return cycles;
 }
 
-}  // namespace
+enum class PastTheEnd { Dropped, WrapsToStart };
 
-double noteEnd(const Note& note) {
-    return note.start + note.length + voiceOf(note.timbre).release;
-}
-
-void renderNote(const Note& note, AudioBuffer& buffer) {
+void renderInto(const Note& note, AudioBuffer& buffer, PastTheEnd pastTheEnd) {
     const Voice voice = voiceOf(note.timbre);
     const double rate = buffer.sampleRate;
     const auto first = static_cast<std::size_t>(std::llround(note.start * rate));
     const auto count = static_cast<std::size_t>((note.length + voice.release) * rate);
     const double nyquist = rate / 2.0;
+    const std::size_t frames = buffer.frames();
     // The detuned pair beats slowly, which keeps a held chord alive without any vibrato.
     const std::array<double, 2> detune{std::pow(2.0, voice.detuneCents / 1200.0),
                                        std::pow(2.0, -voice.detuneCents / 1200.0)};
     const int copies = voice.detuneCents > 0.0 ? 2 : 1;
 
     for (std::size_t i = 0; i < count; ++i) {
+        std::size_t frame = first + i;
+        if (frame >= frames) {
+            if (pastTheEnd == PastTheEnd::Dropped || frames == 0) return;
+            frame %= frames;
+        }
         const double t = static_cast<double>(i) / rate;
         const double cycles = phaseCycles(note, t);
         for (int c = 0; c < copies; ++c) {
@@ -103,9 +105,23 @@ void renderNote(const Note& note, AudioBuffer& buffer) {
                     partial.amplitude * envelope(voice, partial, note.length, t) * std::sin(phase);
             }
             const double pan = copies == 2 ? note.pan + (c == 0 ? -0.3 : 0.3) : note.pan;
-            addPanned(buffer, first + i, note.gain * value / copies, pan);
+            addPanned(buffer, frame, note.gain * value / copies, pan);
         }
     }
+}
+
+}  // namespace
+
+double noteEnd(const Note& note) {
+    return note.start + note.length + voiceOf(note.timbre).release;
+}
+
+void renderNote(const Note& note, AudioBuffer& buffer) {
+    renderInto(note, buffer, PastTheEnd::Dropped);
+}
+
+void renderNoteLooped(const Note& note, AudioBuffer& buffer) {
+    renderInto(note, buffer, PastTheEnd::WrapsToStart);
 }
 
 }  // namespace music

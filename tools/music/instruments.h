@@ -31,5 +31,8 @@ double noteEnd(const Note& note);
 
 // Mixes the note into the buffer; anything past the buffer's end is dropped.
 void renderNote(const Note& note, AudioBuffer& buffer);
+// Mixes the note into a buffer that repeats without end: what rings on past its end sounds at
+// its start.
+void renderNoteLooped(const Note& note, AudioBuffer& buffer);
 
 }  // namespace music

@@ -85,32 +85,27 @@ void addTuneBar(std::vector<Note>& notes, std::string_view bar, double barStart)
 void addAccompanimentBar(std::vector<Note>& notes, const Chord& chord, int bar) {
     const double start = bar * kBar;
     const bool intro = bar < 4;
-    const bool last = bar == kBars - 1;
 
-    // The last bar's pad and bass end early enough to have died away by the loop point.
-    const double padLength = last ? kBar - 1.4 : kBar;
     for (std::string_view tone : chord.pad) {
         notes.push_back({.start = start,
-                         .length = padLength,
+                         .length = kBar,
                          .frequency = frequencyOf(tone),
                          .gain = 0.10,
                          .timbre = Timbre::Pad});
     }
     notes.push_back({.start = start,
-                     .length = last ? 1.2 : 1.4 * kBeat,
+                     .length = 1.4 * kBeat,
                      .frequency = frequencyOf(chord.root),
                      .gain = 0.28,
                      .timbre = Timbre::Bass});
-    if (!last) {
-        notes.push_back({.start = start + 2 * kBeat,
-                         .length = 1.4 * kBeat,
-                         .frequency = frequencyOf(chord.fifth),
-                         .gain = 0.18,
-                         .timbre = Timbre::Bass});
-    }
+    notes.push_back({.start = start + 2 * kBeat,
+                     .length = 1.4 * kBeat,
+                     .frequency = frequencyOf(chord.fifth),
+                     .gain = 0.18,
+                     .timbre = Timbre::Bass});
 
     // Eighth-note arpeggios open the piece; under the tune they thin to one note a beat.
-    const int steps = intro ? 8 : (last ? 2 : 4);
+    const int steps = intro ? 8 : 4;
     const double step = intro ? kEighth : kBeat;
     for (int i = 0; i < steps; ++i) {
         notes.push_back({.start = start + i * step,
