@@ -20,8 +20,6 @@ struct TweenTo {
     std::optional<double> rotation;
 };
 
-using TimerId = std::uint64_t;
-
 // The clock of the app with its one-shot timers and linear tweens. It moves only when told
 // (advanceTo), so the same code runs on the virtual clock of the script driver and on the real
 // clock of the window. Everything due at one instant runs in the order it was scheduled.
@@ -30,8 +28,7 @@ class Timeline {
     double now() const { return now_; }
 
     // Runs `fn` once, `delayMs` from now, unless `owner` has ended by then.
-    TimerId after(double delayMs, std::function<void()> fn, Owner owner = {});
-    void cancel(TimerId id);
+    void after(double delayMs, std::function<void()> fn, Owner owner = {});
 
     // Starts a linear tween on `node` after `delayMs`. Each tween takes its start values when it
     // begins, so tweens queued one after another chain, and tweens may overlap: the one started
@@ -43,7 +40,6 @@ class Timeline {
 
     // Moves the clock to `t`, running everything due on the way in time order.
     void advanceTo(double t);
-    void advanceBy(double ms) { advanceTo(now_ + ms); }
 
     // When the next timer or tween step falls due, if any.
     std::optional<double> nextDue() const;
@@ -56,8 +52,7 @@ class Timeline {
   private:
     struct Event {
         double at;
-        std::uint64_t seq;
-        TimerId id;
+        std::uint64_t seq;  // scheduling order, for events due at the same instant
         std::function<void()> fn;
         Owner owner;
     };
@@ -75,7 +70,7 @@ class Timeline {
         std::uint64_t order;
     };
 
-    TimerId schedule(double at, std::function<void()> fn, Owner owner);
+    void schedule(double at, std::function<void()> fn, Owner owner);
     void applyTweens();
     void updateSprites();
     static void write(Node& node, const ActiveTween& tw, double f);
@@ -83,7 +78,6 @@ class Timeline {
     double now_ = 0;
     std::uint64_t nextSeq_ = 1;
     std::priority_queue<Event, std::vector<Event>, Later> queue_;
-    std::vector<TimerId> cancelled_;
     std::vector<ActiveTween> active_;
     std::vector<std::weak_ptr<SpriteNode>> sprites_;
 };

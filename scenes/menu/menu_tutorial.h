@@ -20,7 +20,6 @@ class MenuTutorial {
     void start(GroupNode& view, const Lifetime& lifetime);
 
     enum class State { NotBuilt, Shown, Gone };
-    State state() const { return state_; }
 
   private:
     void build(GroupNode& view);

@@ -1,11 +1,10 @@
 // The stand-in graph service as the browser build's scripts meet it: CORS answers for pages
 // served from this machine, none for any other origin.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/graph_service/graph_service.h"
@@ -88,5 +87,3 @@ TEST(GraphServiceDialog, ComesBackToTheBrowserPageOfTheApp) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

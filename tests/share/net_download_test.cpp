@@ -1,5 +1,3 @@
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -231,5 +229,3 @@ TEST_F(Redirects, BodyWithoutALengthIsCutOffAtTheCap) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

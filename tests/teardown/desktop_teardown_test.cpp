@@ -3,8 +3,6 @@
 // engine they post to are still there, then the wake, then the engine. Nothing that was in
 // flight may run afterwards or leave a file behind.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -123,5 +121,3 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif
