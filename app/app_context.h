@@ -26,6 +26,9 @@ class AppContext {
     // Where progress lives for this run when data.db cannot be used.
     ProgressMemory& progressMemory;
     Muting muting;
+    // Ends with the app: what the app hands to a service for itself (keeping the profile
+    // picture) goes quiet once the app is gone, whichever scene asked for it.
+    Lifetime lifetime;
 
     // Opens the scene's own connection to the progress store.
     std::unique_ptr<ProgressStore> openProgress();

@@ -98,7 +98,8 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
     app->start();
 
     bool ran = false;
-    downloader->download(server.url(), "AnaLim42.png", [&ran](bool) { ran = true; });
+    downloader->download(
+        server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
     facebook->login(settings.facebookAppId, {"publish_stream"},
                     {[&ran](const FacebookEvent&) { ran = true; }, Owner()});
     server.waitUntilStalled();
