@@ -1,7 +1,5 @@
 #include "scenes/share/share_screen.h"
 
-#include <optional>
-
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "scenes/pictures.h"
@@ -11,7 +9,6 @@ namespace lv {
 
 namespace {
 
-constexpr const char* kPost = "post";
 // The panels and plates are deep teal: their texts are white, as on every plate of the app.
 constexpr Color kTextColour = kWhite;
 constexpr Color kLabelPressed{255, 255, 255, 180};
@@ -59,7 +56,7 @@ class ShareScreen : public Scene {
     }
 
     void onPost() {
-        pendingAction_ = kPost;
+        pendingAction_ = PendingAction::Post;
         ctx_.services.facebook.login(
             ctx_.services.settings.facebookAppId, ShareSignIn::permissions(),
             {[this](const FacebookEvent& ev) { onEvent(ev); }, lifetime()});
@@ -75,7 +72,7 @@ class ShareScreen : public Scene {
             ctx_.standardSceneChange(scene::kMenu);
             return;
         }
-        if (ev.phase != "login" || pendingAction_ != kPost || postsSent_ != 0) return;
+        if (ev.phase != "login" || pendingAction_ != PendingAction::Post || postsSent_ != 0) return;
         ctx_.services.facebook.request("me/feed", "POST",
                                        feedPostFields(sharingText_, ctx_.services.settings));
         postsSent_ = 1;
@@ -83,7 +80,7 @@ class ShareScreen : public Scene {
 
     AppContext& ctx_;
     std::string sharingText_;
-    std::optional<std::string> pendingAction_;
+    PendingAction pendingAction_ = PendingAction::None;
     int postsSent_ = 0;
 };
 
