@@ -36,14 +36,14 @@ void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& as
     m.pictures.push_back({inRoom("big_picture.png"), room_layout::kPage, true});
     for (const auto& still : room.stills) m.pictures.push_back({inRoom(still.file), still.size});
     for (const auto& object : room.objects) {
-        if (object.effect != TapEffect::Sprite) continue;
-        const auto& sheet = object.sheet;
+        const auto* sprite = std::get_if<SpriteEffect>(&object.effect);
+        if (!sprite) continue;
+        const auto& sheet = sprite->sheet;
         m.pictures.push_back({inRoom(sheet.file), {sheet.sheetWidth, sheet.sheetHeight}});
     }
     if (room.pattern) {
         for (int i = 1; i <= room.pattern->count; ++i) {
-            m.pictures.push_back(
-                {inRoom(room.pattern->prefix + std::to_string(i) + ".png"), room.pattern->size});
+            m.pictures.push_back({inRoom(room.pattern->picture(i)), room.pattern->size});
         }
     }
 

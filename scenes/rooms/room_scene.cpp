@@ -1,5 +1,8 @@
 #include "scenes/rooms/room_scene.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
@@ -63,11 +66,12 @@ void RoomScene::create(const SceneParams&) {
 void RoomScene::prefetchTapPictures() {
     // A tap's first frame would otherwise wait for its sprite sheet to be decoded.
     for (const RoomObject& object : def_.objects) {
-        if (!object.sheet.file.empty()) ctx_.engine.prefetch(inRoom(object.sheet.file));
+        const auto* sprite = std::get_if<SpriteEffect>(&object.effect);
+        if (sprite && !sprite->sheet.file.empty()) ctx_.engine.prefetch(inRoom(sprite->sheet.file));
     }
     if (!def_.pattern) return;
     for (int i = 1; i <= def_.pattern->count; ++i) {
-        ctx_.engine.prefetch(inRoom(def_.pattern->prefix + std::to_string(i) + ".png"));
+        ctx_.engine.prefetch(inRoom(def_.pattern->picture(i)));
     }
 }
 
@@ -113,7 +117,7 @@ void RoomScene::addStills() {
 void RoomScene::addOverlay() {
     if (!def_.overlaySize) return;
     for (const RoomObject& object : def_.objects) {
-        if (object.effect != TapEffect::OverlayBlink) continue;
+        if (!std::holds_alternative<OverlayBlink>(object.effect)) continue;
         const WordItem* it = item(object.position);
         const std::string file = overlayAsset(def_.name, it);
         const auto centre = it ? it->overlayCentre() : std::nullopt;
@@ -233,25 +237,23 @@ void RoomScene::scheduleTutorial() {
 }
 
 void RoomScene::onObjectTapped(int position) {
-    const RoomObject& object = def_.objects[position - 1];
     wiggle(*buttons_[position - 1]);
-    switch (object.effect) {
-        case TapEffect::Sprite:
-            startSprite(position, object);
-            break;
-        case TapEffect::OverlayBlink:
-            blinkOverlay();
-            break;
-        case TapEffect::PatternCycle:
-            if (def_.pattern) {
+    std::visit(
+        [this, position](const auto& effect) {
+            using Effect = std::decay_t<decltype(effect)>;
+            if constexpr (std::is_same_v<Effect, SpriteEffect>) {
+                startSprite(position, effect);
+            } else if constexpr (std::is_same_v<Effect, OverlayBlink>) {
+                blinkOverlay();
+            } else if (def_.pattern) {
                 stepPattern();
                 if (!def_.pattern->indexLine.empty()) {
                     ctx_.services.console.print(def_.pattern->indexLine +
                                                 std::to_string(patternIndex_));
                 }
             }
-            break;
-    }
+        },
+        def_.objects[position - 1].effect);
     done_[position - 1] = true;
     buttons_[position - 1]->tint = kNoTint;
     speak(position);
@@ -268,19 +270,18 @@ void RoomScene::wiggle(ButtonNode& button) {
     }
 }
 
-void RoomScene::startSprite(int position, const RoomObject& object) {
+void RoomScene::startSprite(int position, const SpriteEffect& effect) {
     auto& current = sprites_[position - 1];
     if (current) current->removeFromParent();
-    if (!object.hidesStill.empty()) {
+    if (!effect.hidesStill.empty()) {
         for (std::size_t i = 0; i < def_.stills.size() && i < stills_.size(); ++i) {
-            if (def_.stills[i].name == object.hidesStill) stills_[i]->alpha = 0;
+            if (def_.stills[i].name == effect.hidesStill) stills_[i]->alpha = 0;
         }
     }
-    if (object.sheet.file.empty()) return;
-    SpriteSheetSpec sheet = object.sheet;
+    if (effect.sheet.file.empty()) return;
+    SpriteSheetSpec sheet = effect.sheet;
     sheet.file = inRoom(sheet.file);
-    current =
-        addSprite(view(), ctx_.engine.timeline(), sheet, object.sequence, object.spriteCentre);
+    current = addSprite(view(), ctx_.engine.timeline(), sheet, effect.sequence, effect.centre);
     current->id = "objectSprite" + std::to_string(position);
 }
 
@@ -300,8 +301,7 @@ void RoomScene::stepPattern() {
     if (patternPicture_) patternPicture_->removeFromParent();
     ++patternIndex_;
     patternPicture_ =
-        addImage(view(), inRoom(cycle.prefix + std::to_string(patternIndex_) + ".png"), cycle.size,
-                 cycle.centre);
+        addImage(view(), inRoom(cycle.picture(patternIndex_)), cycle.size, cycle.centre);
     if (patternIndex_ == cycle.count) patternIndex_ = 0;
 }
 
