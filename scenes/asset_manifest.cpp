@@ -1,6 +1,7 @@
 #include "scenes/asset_manifest.h"
 
 #include "platform/services/xml.h"
+#include "progress/room_names.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
@@ -81,10 +82,10 @@ void addQuizSets(AssetManifest& m, const std::string& assetsRoot, Console* conso
 AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console) {
     AssetManifest m;
     addFixedPictures(m);
-    for (const RoomDefinition* room :
-         {&livingHallDefinition(), &bedroomDefinition(), &bathroomDefinition(),
-          &kitchenDefinition(), &gardenDefinition()}) {
-        addRoom(m, *room, assetsRoot, console);
+    for (const char* room : scene::kRooms) {
+        if (const RoomDefinition* def = findRoomDefinition(room)) {
+            addRoom(m, *def, assetsRoot, console);
+        }
     }
     addQuizSets(m, assetsRoot, console);
     m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound});
