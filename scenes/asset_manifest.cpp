@@ -14,15 +14,13 @@ namespace lv {
 
 namespace {
 
-constexpr Size kQuizPicture{200, 200};
-
 void addFixedPictures(AssetManifest& m) {
     for (const auto& p : pictures::kFixed) {
         bool twice = false;
         for (const auto& d : pictures::kWithDoubleSize) twice |= std::string(d.path) == p.path;
         m.pictures.push_back({p.path, p.size, twice});
     }
-    m.pictures.push_back({menu::kBackgroundPicture, {kCanvasWidth, kCanvasHeight}, true});
+    m.pictures.push_back({menu::kBackgroundPicture, kCanvasSize, true});
     m.pictures.push_back({menu::kCloudPicture, menu::kCloudSize, true});
     for (const auto& b : menu::kChainButtons) {
         for (const char* file : {b.normalPicture, b.pressedPicture, b.lockedPicture}) {
@@ -34,7 +32,7 @@ void addFixedPictures(AssetManifest& m) {
 void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& assetsRoot,
              Console* console) {
     auto inRoom = [&](const std::string& file) { return room.name + "/" + file; };
-    m.pictures.push_back({inRoom("big_picture.png"), room_layout::kPage, true});
+    m.pictures.push_back({inRoom(room_layout::kBigPicture), room_layout::kPage, true});
     for (const auto& still : room.stills) m.pictures.push_back({inRoom(still.file), still.size});
     for (const auto& object : room.objects) {
         const auto* sprite = std::get_if<SpriteEffect>(&object.effect);
@@ -71,7 +69,7 @@ void addQuizSets(AssetManifest& m, const std::string& assetsRoot, Console* conso
         QuestionSet questions(loadXml(assetsRoot + "/" + file, console));
         for (int q = 1; q <= kQuestionsPerRun; ++q) {
             if (!questions.picture(q).empty()) {
-                m.pictures.push_back({questions.picture(q), kQuizPicture, true});
+                m.pictures.push_back({questions.picture(q), quiz_layout::kPictureSize, true});
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_layout.h"
@@ -17,7 +18,6 @@ namespace layout = room_layout;
 
 namespace {
 
-constexpr double kFinishedValue = 6;
 // Objects 1, 2, 3, 4 and 6 finish a room; object 5 is never needed.
 constexpr int kOptionalObject = 5;
 
@@ -48,11 +48,12 @@ std::string RoomScene::inRoom(const std::string& file) const {
 }
 
 void RoomScene::create(const SceneParams&) {
-    addRect(view(), {kCanvasWidth, kCanvasHeight}, {0, 0}, kWhite, Placement::TopLeft);
+    addRect(view(), kCanvasSize, {0, 0}, kWhite, Placement::TopLeft);
     readLanguage();
-    bigPicture_ = addImage(view(), inRoom("big_picture.png"), layout::kPage, layout::kBigPictureAt);
+    bigPicture_ =
+        addImage(view(), inRoom(layout::kBigPicture), layout::kPage, layout::kBigPictureAt);
     for (Layer layer : def_.drawingOrder) addLayer(layer);
-    binder_ = addImage(view(), pictures::kBinder.path, layout::kBinder, layout::kBinderAt);
+    binder_ = addImage(view(), pictures::kBinder.path, pictures::kBinder.size, layout::kBinderAt);
     tintUnlessFinished();
 
     prefetchTapPictures();
@@ -89,8 +90,8 @@ void RoomScene::readLanguage() {
 void RoomScene::addLayer(Layer layer) {
     switch (layer) {
         case Layer::RightPage:
-            rightPage_ =
-                addImage(view(), pictures::kRightPage.path, layout::kPage, layout::kRightPageAt);
+            rightPage_ = addImage(view(), pictures::kRightPage.path, pictures::kRightPage.size,
+                                  layout::kRightPageAt);
             break;
         case Layer::Stills:
             addStills();
@@ -148,35 +149,21 @@ void RoomScene::addControls() {
                                  {.fontSize = layout::kWordSize, .color = kBlack});
         labels_[p - 1]->id = "wordLabel" + std::to_string(p);
     }
-    menuButton_ = addButton(view(), {.id = "menuButton",
-                                     .normalImage = pictures::kMenuButton.path,
-                                     .pressedImage = pictures::kMenuButtonPressed.path,
-                                     .size = layout::kMenuButton,
-                                     .at = layout::kMenuButtonAt,
-                                     .label = "Menu",
-                                     .labelSize = layout::kTopLabelSize,
-                                     .labelOffset = layout::kMenuLabelOffset,
-                                     .labelColor = kWhite,
-                                     .labelPressedColor = layout::kTopLabelPressed,
-                                     .onRelease = [this] { goToMenu(); }});
+    menuButton_ = addButton(view(), controls::menuButton([this] { goToMenu(); }));
     languageButton_ = addButton(view(), {.id = "languageButton",
                                          .normalImage = pictures::kLanguageButton.path,
                                          .pressedImage = pictures::kLanguageButtonPressed.path,
-                                         .size = layout::kLanguageButton,
+                                         .size = pictures::kLanguageButton.size,
                                          .at = layout::kLanguageButtonAt,
                                          .label = language::name(language_),
-                                         .labelSize = layout::kTopLabelSize,
+                                         .labelSize = controls::kMenuLabelSize,
                                          .labelColor = kWhite,
-                                         .labelPressedColor = layout::kTopLabelPressed,
+                                         .labelPressedColor = controls::kLabelPressed,
                                          .onRelease = [this] { changeLanguage(); }});
 }
 
 void RoomScene::tintUnlessFinished() {
-    const auto stored = store_->readValue(def_.name);
-    if (!stored) {
-        ctx_.services.console.print(def_.name + ": no progress row; shown as not finished");
-    }
-    if (stored && *stored >= kFinishedValue) return;
+    if (roomFinished(*store_, def_.name, ctx_.services.console)) return;
     for (auto& button : buttons_) button->tint = layout::kNotDoneTint;
 }
 
