@@ -3,9 +3,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/rooms/language.h"

@@ -1,7 +1,7 @@
 #include "scenes/share/share_screen.h"
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/share/share_sign_in.h"

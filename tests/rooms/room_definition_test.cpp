@@ -6,7 +6,7 @@
 #include <cmath>
 #include <variant>
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv {
 namespace {
