@@ -1,21 +1,31 @@
 #include "progress/progress_change.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/services/console.h"
+#include "progress/progress_store.h"
+#include "progress/room_names.h"
 #include "progress/sql_statement.h"
 
 namespace lv {
 
 namespace {
 
-// The first-run rows in the order they are written. The values go in as texts; only the
-// updates later write integers.
-const std::pair<const char*, const char*> kSeedRows[] = {
-    {"menu", "1"},        {"Bathroom", "0"}, {"Bedroom", "0"},       {"Kitchen", "0"},
-    {"Living Hall", "0"}, {"Garden", "0"},   {"languageValue", "3"},
-};
+// The first-run rows in the order they are written: the marker, the rooms in the order that
+// every store has had them in since the first version, the language. The values go in as texts;
+// only the updates later write integers.
+constexpr std::array<const char*, 5> kSeededRooms = {
+    scene::kBathroom, scene::kBedroom, scene::kKitchen, scene::kLivingHall, scene::kGarden};
+static_assert(scene::namesEveryRoomOnce(kSeededRooms));
+
+std::vector<std::pair<const char*, const char*>> seedRows() {
+    std::vector<std::pair<const char*, const char*>> rows = {{"menu", "1"}};
+    for (const char* room : kSeededRooms) rows.emplace_back(room, "0");
+    rows.emplace_back("languageValue", "3");
+    return rows;
+}
 
 ChangeOutcome outcomeOf(const SqlStatement& statement) {
     if (statement.ok()) return {};
@@ -41,7 +51,7 @@ ChangeOutcome createTables(sqlite3* db) {
 }
 
 ChangeOutcome seed(sqlite3* db) {
-    for (const auto& [name, value] : kSeedRows) {
+    for (const auto& [name, value] : seedRows()) {
         SqlStatement insert(db, "INSERT INTO sceneData VALUES (NULL, ?1, ?2)");
         insert.bindText(1, name);
         insert.bindText(2, value);
@@ -59,8 +69,9 @@ ChangeOutcome writeLanguage(sqlite3* db, int index) {
 }
 
 ChangeOutcome markFinished(sqlite3* db, const std::string& room) {
-    SqlStatement update(db, "UPDATE sceneData SET value=6 WHERE sceneName=?1");
-    update.bindText(1, room);
+    SqlStatement update(db, "UPDATE sceneData SET value=?1 WHERE sceneName=?2");
+    update.bindInt(1, kRoomFinishedValue);
+    update.bindText(2, room);
     update.run();
     return outcomeOf(update);
 }

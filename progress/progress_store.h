@@ -12,7 +12,7 @@ class Console;
 class WriteQueue;
 
 // A room row holds this once the room is finished; anything below means not finished.
-inline constexpr double kRoomFinishedValue = 6;
+inline constexpr int kRoomFinishedValue = 6;
 
 // The run's progress where data.db does not have it. Owned by the app so that every scene of
 // the run sees the same rows: once one scene has fallen back to it, every later connection of

@@ -74,8 +74,4 @@ double SqlStatement::columnNumber(int column) const {
     return sqlite3_column_double(stmt_, column);
 }
 
-bool runSql(sqlite3* db, const char* sql, Console& console, const char* purpose) {
-    return SqlStatement(db, sql, console, purpose).run();
-}
-
 }  // namespace lv

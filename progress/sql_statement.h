@@ -46,7 +46,4 @@ class SqlStatement {
     std::string errorMessage_;
 };
 
-// Runs a statement without parameters, such as BEGIN or a CREATE TABLE.
-bool runSql(sqlite3* db, const char* sql, Console& console, const char* purpose);
-
 }  // namespace lv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/services/xml.h"
+#include "progress/room_names.h"
 #include "scenes/common/speech.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/pictures.h"
@@ -16,8 +17,6 @@
 namespace lv {
 
 namespace {
-
-constexpr Size kQuizPicture{200, 200};
 
 void addPrompt(AssetManifest& m, const std::string& key) {
     for (int language : {language::kEnglish, language::kMalay, language::kChinese}) {
@@ -35,7 +34,7 @@ void addFixedPictures(AssetManifest& m) {
         for (const auto& d : pictures::kWithDoubleSize) twice |= std::string(d.path) == p.path;
         m.pictures.push_back({p.path, p.size, twice});
     }
-    m.pictures.push_back({menu::kBackgroundPicture, {kCanvasWidth, kCanvasHeight}, true});
+    m.pictures.push_back({menu::kBackgroundPicture, kCanvasSize, true});
     m.pictures.push_back({menu::kCloudPicture, menu::kCloudSize, true});
     for (const auto& b : menu::kChainButtons) {
         for (const char* file : {b.normalPicture, b.pressedPicture, b.lockedPicture}) {
@@ -47,20 +46,20 @@ void addFixedPictures(AssetManifest& m) {
 void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& assetsRoot,
              Console* console) {
     auto inRoom = [&](const std::string& file) { return room.name + "/" + file; };
-    m.pictures.push_back({inRoom("big_picture.png"), room_layout::kPage, true});
+    m.pictures.push_back({inRoom(room_layout::kBigPicture), room_layout::kPage, true});
     // Every room picture is drawn beside the sharp big picture, so each ships at both densities.
     for (const auto& still : room.stills) {
         m.pictures.push_back({inRoom(still.file), still.size, true});
     }
     for (const auto& object : room.objects) {
-        if (object.effect != TapEffect::Sprite) continue;
-        const auto& sheet = object.sheet;
+        const auto* sprite = std::get_if<SpriteEffect>(&object.effect);
+        if (!sprite) continue;
+        const auto& sheet = sprite->sheet;
         m.pictures.push_back({inRoom(sheet.file), {sheet.sheetWidth, sheet.sheetHeight}, true});
     }
     if (room.pattern) {
         for (int i = 1; i <= room.pattern->count; ++i) {
-            m.pictures.push_back({inRoom(room.pattern->prefix + std::to_string(i) + ".png"),
-                                  room.pattern->size, true});
+            m.pictures.push_back({inRoom(room.pattern->picture(i)), room.pattern->size, true});
         }
     }
 
@@ -87,7 +86,7 @@ void addQuizSets(AssetManifest& m, const std::string& assetsRoot, Console* conso
         QuestionSet questions(loadXml(assetsRoot + "/" + file, console));
         for (int q = 1; q <= kQuestionsPerRun; ++q) {
             if (!questions.picture(q).empty()) {
-                m.pictures.push_back({questions.picture(q), kQuizPicture, true});
+                m.pictures.push_back({questions.picture(q), quiz_layout::kPictureSize, true});
             }
             if (!questions.text(q).empty()) addPrompt(m, questionPromptKey(questions.text(q)));
         }
@@ -99,10 +98,10 @@ void addQuizSets(AssetManifest& m, const std::string& assetsRoot, Console* conso
 AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console) {
     AssetManifest m;
     addFixedPictures(m);
-    for (const RoomDefinition* room :
-         {&livingHallDefinition(), &bedroomDefinition(), &bathroomDefinition(),
-          &kitchenDefinition(), &gardenDefinition()}) {
-        addRoom(m, *room, assetsRoot, console);
+    for (const char* room : scene::kRooms) {
+        if (const RoomDefinition* def = findRoomDefinition(room)) {
+            addRoom(m, *def, assetsRoot, console);
+        }
     }
     addQuizSets(m, assetsRoot, console);
     m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound});

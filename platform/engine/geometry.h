@@ -18,6 +18,9 @@ struct Size {
     double h = 0;
 };
 
+inline constexpr Size kCanvasSize{kCanvasWidth, kCanvasHeight};
+inline constexpr Point kCanvasCentre{kCanvasWidth / 2, kCanvasHeight / 2};
+
 // Channels 0-255. Used for text and rectangle colours and for tints.
 struct Color {
     std::uint8_t r = 255;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace lv {
 
@@ -29,5 +31,14 @@ class Owner {
     std::weak_ptr<const void> ref_;
     bool bound_ = false;
 };
+
+// `fn` made to do nothing once `owner` has ended, for a service that keeps a callback for later.
+template <typename... Args>
+std::function<void(Args...)> whileAlive(Owner owner, std::function<void(Args...)> fn) {
+    if (!fn) return fn;
+    return [owner = std::move(owner), fn = std::move(fn)](Args... args) {
+        if (owner.alive()) fn(std::forward<Args>(args)...);
+    };
+}
 
 }  // namespace lv

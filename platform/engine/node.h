@@ -88,8 +88,6 @@ class ImageNode : public Node {
     std::string image;  // asset path
 };
 
-enum class TextAlign { Centre, Left };
-
 class TextNode : public Node {
   public:
     TextNode() : Node(NodeKind::Text) {}

@@ -22,7 +22,6 @@ class Scene {
     virtual void create(const SceneParams& params) = 0;
 
     GroupNode& view() { return *view_; }
-    const std::shared_ptr<GroupNode>& viewPtr() const { return view_; }
     const Lifetime& lifetime() const { return lifetime_; }
 
   private:

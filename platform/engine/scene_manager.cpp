@@ -16,11 +16,6 @@ void SceneManager::add(const std::string& name, Factory factory) {
     factories_.emplace_back(name, std::move(factory));
 }
 
-bool SceneManager::knows(const std::string& name) const {
-    return std::any_of(factories_.begin(), factories_.end(),
-                       [&](const auto& f) { return f.first == name; });
-}
-
 void SceneManager::goTo(const std::string& name, Transition transition, const SceneParams& params) {
     if (name == currentName_ && current()) return;
     auto factory = std::find_if(factories_.begin(), factories_.end(),
@@ -118,11 +113,6 @@ std::vector<std::string> SceneManager::heldNames() const {
         if (e.name != currentName_) names.push_back(e.name);
     }
     return names;
-}
-
-bool SceneManager::isHeld(const std::string& name) const {
-    return name != currentName_ && std::any_of(scenes_.begin(), scenes_.end(),
-                                               [&](const Entry& e) { return e.name == name; });
 }
 
 bool SceneManager::fading() const {

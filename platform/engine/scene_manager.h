@@ -28,7 +28,6 @@ class SceneManager {
     ~SceneManager();
 
     void add(const std::string& name, Factory factory);
-    bool knows(const std::string& name) const;
 
     // Going to the current scene changes nothing, with or without a fade. An unknown name is
     // reported through onDiagnostic and changes nothing.
@@ -47,7 +46,6 @@ class SceneManager {
     Scene* current() const;
     const std::string& currentName() const { return currentName_; }
     std::vector<std::string> heldNames() const;
-    bool isHeld(const std::string& name) const;
 
     // The scene being faded out and how far the fade has come (0 to 1), for drawing.
     struct FadeState {

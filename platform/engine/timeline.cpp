@@ -4,18 +4,12 @@
 
 namespace lv {
 
-TimerId Timeline::schedule(double at, std::function<void()> fn, Owner owner) {
-    const std::uint64_t seq = nextSeq_++;
-    queue_.push(Event{at, seq, seq, std::move(fn), std::move(owner)});
-    return seq;
+void Timeline::schedule(double at, std::function<void()> fn, Owner owner) {
+    queue_.push(Event{at, nextSeq_++, std::move(fn), std::move(owner)});
 }
 
-TimerId Timeline::after(double delayMs, std::function<void()> fn, Owner owner) {
-    return schedule(now_ + std::max(0.0, delayMs), std::move(fn), std::move(owner));
-}
-
-void Timeline::cancel(TimerId id) {
-    cancelled_.push_back(id);
+void Timeline::after(double delayMs, std::function<void()> fn, Owner owner) {
+    schedule(now_ + std::max(0.0, delayMs), std::move(fn), std::move(owner));
 }
 
 void Timeline::tween(const NodePtr& node, TweenTo to, double delayMs, double durationMs) {
@@ -78,11 +72,6 @@ void Timeline::advanceTo(double t) {
     while (!queue_.empty() && queue_.top().at <= t) {
         Event ev = queue_.top();
         queue_.pop();
-        auto c = std::find(cancelled_.begin(), cancelled_.end(), ev.id);
-        if (c != cancelled_.end()) {
-            cancelled_.erase(c);
-            continue;
-        }
         if (ev.at > now_) {
             now_ = ev.at;
             applyTweens();

@@ -21,8 +21,6 @@ struct TweenTo {
     std::optional<double> rotation;
 };
 
-using TimerId = std::uint64_t;
-
 // An opacity tween under way: elements whose fades agree in every field fade together.
 struct AlphaFade {
     double start = 0;
@@ -40,8 +38,7 @@ class Timeline {
     double now() const { return now_; }
 
     // Runs `fn` once, `delayMs` from now, unless `owner` has ended by then.
-    TimerId after(double delayMs, std::function<void()> fn, Owner owner = {});
-    void cancel(TimerId id);
+    void after(double delayMs, std::function<void()> fn, Owner owner = {});
 
     // Starts a linear tween on `node` after `delayMs`. Each tween takes its start values when it
     // begins, so tweens queued one after another chain, and tweens may overlap: the one started
@@ -53,7 +50,6 @@ class Timeline {
 
     // Moves the clock to `t`, running everything due on the way in time order.
     void advanceTo(double t);
-    void advanceBy(double ms) { advanceTo(now_ + ms); }
 
     // When the next timer or tween step falls due, if any.
     std::optional<double> nextDue() const;
@@ -68,8 +64,7 @@ class Timeline {
   private:
     struct Event {
         double at;
-        std::uint64_t seq;
-        TimerId id;
+        std::uint64_t seq;  // scheduling order, for events due at the same instant
         std::function<void()> fn;
         Owner owner;
     };
@@ -87,7 +82,7 @@ class Timeline {
         std::uint64_t order;
     };
 
-    TimerId schedule(double at, std::function<void()> fn, Owner owner);
+    void schedule(double at, std::function<void()> fn, Owner owner);
     void applyTweens();
     void updateSprites();
     static void write(Node& node, const ActiveTween& tw, double f);
@@ -95,7 +90,6 @@ class Timeline {
     double now_ = 0;
     std::uint64_t nextSeq_ = 1;
     std::priority_queue<Event, std::vector<Event>, Later> queue_;
-    std::vector<TimerId> cancelled_;
     std::vector<ActiveTween> active_;
     std::vector<std::weak_ptr<SpriteNode>> sprites_;
 };

@@ -111,9 +111,9 @@ bool ScriptedFacebook::deliver(const FacebookEvent& ev) {
 }
 
 void ScriptedDownloader::download(const std::string& url, const std::string& fileName,
-                                  std::function<void(bool)> done) {
+                                  std::function<void(bool)> done, Owner owner) {
     rec_.event("download", {{"url", url}, {"file", fileName}});
-    pending_.push_back({fileName, std::move(done)});
+    pending_.push_back({fileName, whileAlive(std::move(owner), std::move(done))});
 }
 
 bool ScriptedDownloader::finishOldest(bool ok) {

@@ -128,7 +128,7 @@ class ScriptedDownloader : public Downloader {
     ScriptedDownloader(Recorder& rec, std::string tempDir)
         : rec_(rec), tempDir_(std::move(tempDir)) {}
     void download(const std::string& url, const std::string& fileName,
-                  std::function<void(bool ok)> done) override;
+                  std::function<void(bool ok)> done, Owner owner) override;
     // False when nothing is pending.
     bool finishOldest(bool ok);
 

@@ -28,7 +28,6 @@ class LoopbackCallback {
 
     // Binds and starts listening; false when no port could be had.
     bool open();
-    int port() const { return port_; }
     std::string redirectUri() const;
 
     using Query = std::map<std::string, std::string>;

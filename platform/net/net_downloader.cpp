@@ -60,7 +60,8 @@ void NetDownloader::finish(Owner owner, std::function<void(bool)> done, bool ok,
 }
 
 void NetDownloader::download(const std::string& url, const std::string& fileName,
-                             std::function<void(bool ok)> done) {
+                             std::function<void(bool ok)> done, Owner owner) {
+    done = whileAlive(std::move(owner), std::move(done));
     if (!isPlainFileName(fileName)) {
         return finish(lifetime_, std::move(done), false,
                       "Download of " + url + " refused: the target is not a plain file name");

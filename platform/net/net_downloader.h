@@ -28,7 +28,7 @@ class NetDownloader : public Downloader {
     ~NetDownloader() override;
 
     void download(const std::string& url, const std::string& fileName,
-                  std::function<void(bool ok)> done) override;
+                  std::function<void(bool ok)> done, Owner owner) override;
 
   private:
     // Hands the outcome to the event thread; callable from the worker.

@@ -45,11 +45,6 @@ bool FontLibrary::ready() {
     return choice_.has_value();
 }
 
-std::optional<FontChoice> FontLibrary::choice() {
-    ready();
-    return choice_;
-}
-
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     if (!ready()) return nullptr;
     const auto key = std::make_pair(pixelSize, bold);

@@ -29,8 +29,6 @@ class FontLibrary {
 
     // Null when there is no usable font (told once).
     TTF_Font* font(int pixelSize, bool bold);
-    // The faces in use, once found.
-    std::optional<FontChoice> choice();
 
     // One line of text at `fontSize` canvas points; nothing when there is no font.
     std::optional<Size> measure(const std::string& text, double fontSize, bool bold);

@@ -43,9 +43,6 @@ class ImageCache {
     void setAssetsRoot(const std::string& root);
     // Whether "@2x" variants are preferred; a change reloads what is needed.
     void setHighResolution(bool on);
-    bool highResolution() const {
-        return highResolution_;
-    }
 
     // Null when the picture is missing or bad. A picture still being prefetched is waited for
     // (never longer than its own decode), one not yet started is decoded here.

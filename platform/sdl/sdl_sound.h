@@ -33,7 +33,6 @@ class SdlSound : public Sound {
     void setMusicMuted(bool muted) override;
     void setSoundsMuted(bool muted) override;
 
-    bool open() const { return open_; }
     // Holds the music and every sound where they are (a page that is hidden), or lets them go
     // on.
     void setPaused(bool paused);

@@ -32,6 +32,9 @@ class AppContext {
     // The code ("en", "my", "cn") of the stored language as the menu last read it: the quiz,
     // reached only from the menu and kept away from the store, speaks its questions in it.
     std::string spokenLanguage = "en";
+    // Ends with the app: what the app hands to a service for itself (keeping the profile
+    // picture) goes quiet once the app is gone, whichever scene asked for it.
+    Lifetime lifetime;
 
     // Opens the scene's own connection to the progress store.
     std::unique_ptr<ProgressStore> openProgress();

@@ -12,14 +12,14 @@ namespace {
 
 constexpr Color kOtherAppsLabel{155, 78, 36, 255};
 // Small, at the panel's left beside the credits: a way in for grown-ups, not for the child.
-constexpr Size kParentButton{144, 44};
 constexpr Point kParentButtonAt{369, 372};
 
 }  // namespace
 
 void InfoPopup::open(GroupNode& view) {
     if (isOpen()) return;
-    auto panel = addImage(view, pictures::kInfoPanel.path, {477.33, 333.33}, {512, 384});
+    auto panel =
+        addImage(view, pictures::kInfoPanel.path, pictures::kInfoPanel.size, kCanvasCentre);
     // The panel keeps its touches from the menu buttons beneath it, so a tap on the pop-up
     // never opens a room behind it. The menu around the panel stays usable.
     panel->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
@@ -28,17 +28,17 @@ void InfoPopup::open(GroupNode& view) {
         addButton(view, {.id = "closeButton",
                          .normalImage = pictures::kInfoClose.path,
                          .pressedImage = pictures::kInfoClosePressed.path,
-                         .size = {50, 50},
+                         .size = pictures::kInfoClose.size,
                          .at = {716.8, 249.6},
                          .onRelease = [this] { close(); }}),
-        addImage(view, pictures::kMakerLogo.path, {278.57, 71.43}, {512, 268.8}),
+        addImage(view, pictures::kMakerLogo.path, pictures::kMakerLogo.size, {512, 268.8}),
         addText(view, "Version: 1.0", {512, 430.08}, {.fontSize = 18, .color = kWhite}),
         addText(view, ctx_.services.settings.credits, {532.48, 372.48},
                 {.fontSize = 20, .color = kWhite, .box = Size{175, 100}}),
         addButton(view, {.id = "otherButton",
                          .normalImage = pictures::kOtherApps.path,
                          .pressedImage = pictures::kOtherAppsPressed.path,
-                         .size = {296.75, 100},
+                         .size = pictures::kOtherApps.size,
                          .at = {512, 499.2},
                          .label = "Other apps by Quorvix",
                          .labelSize = 18,
@@ -55,7 +55,7 @@ void InfoPopup::addParentButton(GroupNode& view) {
         view, {.id = "parentButton",
                .normalImage = pictures::kGrownUpButton.path,
                .pressedImage = pictures::kGrownUpButtonPressed.path,
-               .size = kParentButton,
+               .size = pictures::kGrownUpButton.size,
                .at = kParentButtonAt,
                .label = grownUpTexts(storedLanguage(ctx_)).forGrownUps,
                .labelSize = 13,

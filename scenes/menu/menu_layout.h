@@ -8,7 +8,6 @@
 namespace lv::menu {
 
 inline constexpr Color kBackgroundColour{165, 191, 126, 255};
-inline constexpr Color kLabelPressed{255, 255, 255, 180};
 inline constexpr const char* kClickSound = "Sound/enterMenu.mp3";
 inline constexpr const char* kSharingText = "I like this application, check this out! ";
 
@@ -22,7 +21,6 @@ inline constexpr Point kCloudStart{-500, 125};
 inline constexpr double kCloudEndX = 1500;
 inline constexpr double kCloudDriftMs = 72000;
 
-inline constexpr Size kCornerButtonSize{50, 50};
 inline constexpr Point kInfoButtonAt{972.8, 40};
 inline constexpr Point kFacebookButtonAt{890.88, 40};
 
@@ -119,5 +117,6 @@ inline constexpr std::array<ChainButton, 6> kChainButtons{{
 // The rows the menu reads, in the order it reads them.
 inline constexpr std::array<const char*, 5> kRowsRead = {
     scene::kLivingHall, scene::kBathroom, scene::kBedroom, scene::kKitchen, scene::kGarden};
+static_assert(scene::namesEveryRoomOnce(kRowsRead));
 
 }  // namespace lv::menu

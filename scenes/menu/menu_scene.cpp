@@ -5,6 +5,7 @@
 
 #include "platform/engine/display.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/controls.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"
@@ -67,13 +68,12 @@ class MenuScene : public Scene {
     }
 
     void placeBackgroundCloudAndInfo() {
-        addImage(view(), menu::kBackgroundPicture, {kCanvasWidth, kCanvasHeight}, {0, 0},
-                 Placement::TopLeft);
+        addImage(view(), menu::kBackgroundPicture, kCanvasSize, {0, 0}, Placement::TopLeft);
         cloud_ = addImage(view(), menu::kCloudPicture, menu::kCloudSize, menu::kCloudStart);
         addButton(view(), {.id = "infoButton",
                            .normalImage = pictures::kInfoButton.path,
                            .pressedImage = pictures::kInfoButtonPressed.path,
-                           .size = menu::kCornerButtonSize,
+                           .size = pictures::kInfoButton.size,
                            .at = menu::kInfoButtonAt,
                            .onRelease = [this] { popup_.open(view()); }});
     }
@@ -83,7 +83,7 @@ class MenuScene : public Scene {
             addButton(view(), {.id = "facebookButton",
                                .normalImage = pictures::kFacebookButton.path,
                                .pressedImage = pictures::kFacebookButton.path,
-                               .size = menu::kCornerButtonSize,
+                               .size = pictures::kFacebookButton.size,
                                .at = menu::kFacebookButtonAt,
                                .onRelease = [this] {
                                    gate_.ask(Guarded::Share, [this] { shareTheApp(); });
@@ -105,7 +105,7 @@ class MenuScene : public Scene {
                                   .labelSize = button.labelSize,
                                   .labelOffset = {0, button.labelOffsetY},
                                   .labelColor = kWhite,
-                                  .labelPressedColor = menu::kLabelPressed,
+                                  .labelPressedColor = controls::kLabelPressed,
                                   .onRelease = [this, target] { enter(target); }});
     }
 

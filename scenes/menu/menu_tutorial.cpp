@@ -27,7 +27,7 @@ void MenuTutorial::start(GroupNode& view, const Lifetime& lifetime) {
 }
 
 void MenuTutorial::build(GroupNode& view) {
-    auto picture = addImage(view, pictures::kMenuTutorial.path, {kCanvasWidth, kCanvasHeight},
+    auto picture = addImage(view, pictures::kMenuTutorial.path, pictures::kMenuTutorial.size,
                             {0, 0}, Placement::TopLeft);
     // The picture covers the whole canvas, so any touch lands on it, from the moment it is
     // built. The touch that dismisses the overlay goes on to what lies beneath: the overlay
@@ -43,7 +43,8 @@ void MenuTutorial::build(GroupNode& view) {
     };
     elements_ = {
         {picture, 300},
-        {addImage(view, pictures::kArrow.path, {150, 150}, {250, 280}), 100},
+        {addImage(view, pictures::kArrow.path, pictures::kArrow.size, {250, 280}), 100},
+        // The circle is drawn smaller round the info button than round the room's buttons.
         {addImage(view, pictures::kCircle.path, {150, 150}, {980, 40}), 150},
         {addText(view, "Try to finish Living room scene to unlock the other scene.", {440, 165},
                  kTutorialText),

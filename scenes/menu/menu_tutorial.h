@@ -21,7 +21,6 @@ class MenuTutorial {
     void start(GroupNode& view, const Lifetime& lifetime);
 
     enum class State { NotBuilt, Shown, Gone };
-    State state() const { return state_; }
 
     // Called when the overlay comes up, and when a touch takes it away.
     std::function<void()> onShown;

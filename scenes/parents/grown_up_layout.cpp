@@ -6,8 +6,7 @@
 namespace lv {
 
 std::shared_ptr<RectNode> addShield(GroupNode& view) {
-    auto shield = addRect(view, {kCanvasWidth, kCanvasHeight}, {0, 0}, grown_up_layout::kShade,
-                          Placement::TopLeft);
+    auto shield = addRect(view, kCanvasSize, {0, 0}, grown_up_layout::kShade, Placement::TopLeft);
     shield->onTouch = [](const TouchEvent&) { return TouchResult::Claim; };
     return shield;
 }
@@ -22,7 +21,7 @@ std::vector<NodePtr> addGrownUpBoard(GroupNode& view, const std::string& panelId
     board.push_back(addButton(view, {.id = closeId,
                                      .normalImage = pictures::kInfoClose.path,
                                      .pressedImage = pictures::kInfoClosePressed.path,
-                                     .size = layout::kCloseButton,
+                                     .size = pictures::kInfoClose.size,
                                      .at = layout::kCloseAt,
                                      .onRelease = std::move(onClose)}));
     return board;

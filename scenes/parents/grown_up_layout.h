@@ -7,17 +7,17 @@
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
+#include "scenes/pictures.h"
 
 // The panels that only grown-ups use: the parental gate, the parent area and its reset
 // confirmation. A deep teal board, as every pop-up of the app, with white texts.
 namespace lv::grown_up_layout {
 
-inline constexpr Point kCentre{512, 384};
-inline constexpr Size kPanel{560, 420};
+inline constexpr Point kCentre = kCanvasCentre;
+inline constexpr Size kPanel = pictures::kGrownUpPanel.size;
 inline constexpr double kPanelTop = kCentre.y - kPanel.h / 2;
 inline constexpr double kPanelLeft = kCentre.x - kPanel.w / 2;
 inline constexpr double kPanelRight = kCentre.x + kPanel.w / 2;
-inline constexpr Size kCloseButton{50, 50};
 inline constexpr Point kCloseAt{kPanelRight - 28, kPanelTop + 28};
 
 // Dims the scene beneath, so that the panel reads as the one thing to deal with.
@@ -25,7 +25,6 @@ inline constexpr Color kShade{40, 30, 25, 150};
 inline constexpr Color kPaper{251, 243, 228, 255};
 inline constexpr Color kInk{74, 59, 50, 255};
 inline constexpr Color kHighlight{246, 198, 74, 255};
-inline constexpr Color kLabelPressed{255, 255, 255, 180};
 
 }  // namespace lv::grown_up_layout
 

@@ -4,6 +4,7 @@
 #include "platform/engine/scene.h"
 #include "progress/progress_store.h"
 #include "scenes/common/app_context.h"
+#include "scenes/controls.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/pictures.h"
@@ -19,13 +20,11 @@ constexpr double kFirstSwitchY = layout::kPanelTop + 118;
 constexpr double kSwitchGap = 66;
 constexpr Size kSwitchLabelBox{330, 30};
 constexpr double kSwitchLabelX = layout::kPanelLeft + 44 + kSwitchLabelBox.w / 2;
-constexpr Size kToggle{96, 48};
+constexpr Size kToggle = pictures::kToggleOn.size;
 constexpr double kToggleX = layout::kPanelRight - 52 - kToggle.w / 2;
-constexpr Size kWideButton{200, 60};
 constexpr Point kResetAt{layout::kCentre.x, layout::kPanelTop + 340};
 
-// The confirmation: the info pop-up's board, smaller, in front of the area.
-constexpr Size kConfirmPanel{477.33, 333.33};
+// The confirmation: the info pop-up's board, smaller than the area's, in front of it.
 constexpr Size kQuestionBox{400, 130};
 constexpr Point kQuestionAt{layout::kCentre.x, 340};
 constexpr double kAnswersY = 470;
@@ -36,13 +35,13 @@ ButtonSpec wideButton(const char* id, const pictures::Picture& normal,
     return {.id = id,
             .normalImage = normal.path,
             .pressedImage = pressed.path,
-            .size = kWideButton,
+            .size = normal.size,
             .at = at,
             .label = label,
             .labelSize = 22,
             .labelOffset = {0, -3},
             .labelColor = kWhite,
-            .labelPressedColor = layout::kLabelPressed,
+            .labelPressedColor = controls::kLabelPressed,
             .labelBold = true};
 }
 
@@ -116,7 +115,8 @@ void ParentArea::askReset() {
     const GrownUpTexts& texts = grownUpTexts(language_);
     GroupNode& v = owner_.view();
     confirmation_.push_back(addShield(v));
-    confirmation_.push_back(addImage(v, pictures::kInfoPanel.path, kConfirmPanel, layout::kCentre));
+    confirmation_.push_back(
+        addImage(v, pictures::kInfoPanel.path, pictures::kInfoPanel.size, layout::kCentre));
     confirmation_.push_back(addText(v, texts.resetQuestion, kQuestionAt,
                                     {.fontSize = 24, .color = kWhite, .box = kQuestionBox}));
     auto yes = wideButton("resetConfirm", pictures::kResetButton, pictures::kResetButtonPressed,

@@ -23,7 +23,7 @@ constexpr double kQuestionY = layout::kPanelTop + 96;
 constexpr double kSlotsY = layout::kPanelTop + 158;
 constexpr Size kSlot{46, 56};
 constexpr double kSlotGap = 60;
-constexpr Size kKey{80, 80};
+constexpr Size kKey = pictures::kGateKey.size;
 constexpr double kKeyGap = 92;
 constexpr double kFirstKeyRowY = layout::kPanelTop + 252;
 // Two rows of five keys, in counting order: 1 to 5, then 6 to 9 and 0.

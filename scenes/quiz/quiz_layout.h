@@ -12,35 +12,23 @@ namespace lv::quiz_layout {
 // Played once for each accepted answer.
 inline constexpr const char* kAnswerSound = "Sound/answerChoosen.mp3";
 
-inline constexpr Point kCentre{512, 384};
-inline constexpr Size kCanvas{kCanvasWidth, kCanvasHeight};
-
-inline constexpr Size kSpineSize{61, 768};
-
-inline constexpr Size kQuestionFrameSize{450, 150};
 inline constexpr Point kQuestionFrame{252, 125};
 inline constexpr double kQuestionTextSize = 34;
 
-inline constexpr Size kPictureFrameSize{360, 340};
 inline constexpr Point kPictureFrame{252, 465};
+// A question's own picture, from its question set.
 inline constexpr Size kPictureSize{200, 200};
 
 inline constexpr double kColumnX = 735;
-inline constexpr Size kBadgeSize{80, 80};
 inline constexpr Point kBadge{kColumnX, 90};
 inline constexpr double kNumberSize = 30;
-inline constexpr Size kArrowSize{100, 50};
 inline constexpr Point kPreviousArrow{kColumnX - 110, 90};
 inline constexpr Point kNextArrow{kColumnX + 110, 90};
 
-inline constexpr Size kAnswerSize{301.67, 121};
 inline constexpr std::array<double, 4> kAnswerY{230, 370, 510, 650};
 inline constexpr double kAnswerLabelSize = 30;
-inline constexpr Color kAnswerPressedLabel{255, 255, 255, 180};
 
-inline constexpr Size kTickSize{90.91, 90.91};
 inline constexpr double kTickOffsetX = 200;
-inline constexpr Size kCrossSize{100, 100};
 inline constexpr double kCrossOffsetX = 190;
 
 }  // namespace lv::quiz_layout

@@ -4,6 +4,7 @@
 
 #include "platform/engine/display.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/share/congratulations_popup.h"
@@ -12,15 +13,16 @@ namespace lv {
 
 namespace {
 
-constexpr Point kCentre{512, 384};
 constexpr Size kBoxSize{300, 283.33};
 constexpr Size kPlateSize{181, 72.6};
 constexpr Size kPictureSize{160, 160};
 constexpr Size kTitleFrameSize{300, 100};
 // High enough on the page that the frame clears the top edge of the first box.
 constexpr Point kTitle{240, 38};
-constexpr Size kMenuSize{185.33, 74.67};
-constexpr Point kMenu{890.88, 38};
+// The result page's Menu button is a shade lower than elsewhere, level with the title, and
+// drawn a hair shorter.
+constexpr Point kMenu{controls::kMenuButtonAt.x, kTitle.y};
+constexpr double kMenuHeight = 74.67;
 constexpr Point kPictureStart{520, 800};
 
 // One box per question, questions 1 and 2 on the left page, 3 and 4 on the right.
@@ -66,8 +68,9 @@ class QuizResultScene : public Scene {
     void create(const SceneParams&) override {
         GroupNode& v = view();
         Timeline& timeline = ctx_.engine.timeline();
-        addImage(v, pictures::kQuizPage.path, {kCanvasWidth, kCanvasHeight}, kCentre);
-        auto spine = hidden(addImage(v, pictures::kBinder.path, {61, 768}, kCentre));
+        addImage(v, pictures::kQuizPage.path, pictures::kQuizPage.size, kCanvasCentre);
+        auto spine =
+            hidden(addImage(v, pictures::kBinder.path, pictures::kBinder.size, kCanvasCentre));
         for (const BoxPlace& box : kBoxes)
             addImage(v, pictures::kQuizFrame.path, kBoxSize, box.frame);
 
@@ -78,16 +81,10 @@ class QuizResultScene : public Scene {
         for (const BoxPlace& box : kBoxes) {
             addImage(v, pictures::kAnswer.path, kPlateSize, box.plate);
         }
-        auto menu = hidden(addButton(v, {.normalImage = pictures::kMenuButton.path,
-                                         .pressedImage = pictures::kMenuButtonPressed.path,
-                                         .size = kMenuSize,
-                                         .at = kMenu,
-                                         .label = "Menu",
-                                         .labelSize = 22,
-                                         .labelOffset = {0, 4},
-                                         .labelColor = kWhite,
-                                         .labelPressedColor = {255, 255, 255, 180},
-                                         .onRelease = [this] { leaveForMenu(); }}));
+        ButtonSpec menuSpec = controls::menuButton([this] { leaveForMenu(); });
+        menuSpec.at = kMenu;
+        menuSpec.size.h = kMenuHeight;
+        auto menu = hidden(addButton(v, std::move(menuSpec)));
         auto titleFrame =
             hidden(addImage(v, pictures::kQuizQuestion.path, kTitleFrameSize, kTitle));
         auto title = hidden(addText(v, "Result", kTitle, {.fontSize = 26, .color = kWhite}));

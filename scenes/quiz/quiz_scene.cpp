@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/display.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
@@ -53,40 +54,41 @@ class QuizScene : public Scene {
   private:
     void buildView() {
         GroupNode& v = view();
-        addImage(v, pictures::kQuizPage.path, L::kCanvas, L::kCentre);
-        addImage(v, pictures::kQuizQuestion.path, L::kQuestionFrameSize, L::kQuestionFrame);
+        addImage(v, pictures::kQuizPage.path, pictures::kQuizPage.size, kCanvasCentre);
+        addImage(v, pictures::kQuizQuestion.path, pictures::kQuizQuestion.size, L::kQuestionFrame);
         questionText_ = hidden(addText(v, set_.text(shown_), L::kQuestionFrame,
                                        {.fontSize = L::kQuestionTextSize, .color = kWhite}));
-        pictureFrame_ =
-            hidden(addImage(v, pictures::kQuizFrame.path, L::kPictureFrameSize, L::kPictureFrame));
+        pictureFrame_ = hidden(
+            addImage(v, pictures::kQuizFrame.path, pictures::kQuizFrame.size, L::kPictureFrame));
         picture_ = hidden(addImage(v, set_.picture(shown_), L::kPictureSize, L::kPictureFrame));
         listenOnPicture();
-        spine_ = hidden(addImage(v, pictures::kBinder.path, L::kSpineSize, L::kCentre));
+        spine_ = hidden(addImage(v, pictures::kBinder.path, pictures::kBinder.size, kCanvasCentre));
         previous_ = hidden(addButton(v, {.id = "previousButton",
                                          .normalImage = pictures::kArrowLeft.path,
                                          .pressedImage = pictures::kArrowLeftPressed.path,
-                                         .size = L::kArrowSize,
+                                         .size = pictures::kArrowLeft.size,
                                          .at = L::kPreviousArrow,
                                          .onRelease = [this] { onArrow(-1); }}));
-        badge_ = hidden(addImage(v, pictures::kQuizNumber.path, L::kBadgeSize, L::kBadge));
+        badge_ =
+            hidden(addImage(v, pictures::kQuizNumber.path, pictures::kQuizNumber.size, L::kBadge));
         number_ = hidden(addText(v, std::to_string(shown_), L::kBadge,
                                  {.fontSize = L::kNumberSize, .color = kWhite, .bold = true}));
         next_ = hidden(addButton(v, {.id = "nextButton",
                                      .normalImage = pictures::kArrowRight.path,
                                      .pressedImage = pictures::kArrowRightPressed.path,
-                                     .size = L::kArrowSize,
+                                     .size = pictures::kArrowRight.size,
                                      .at = L::kNextArrow,
                                      .onRelease = [this] { onArrow(+1); }}));
         for (int i = 0; i < 4; ++i) {
             answers_[i] = hidden(addButton(v, {.id = kAnswerIds[i],
                                                .normalImage = pictures::kAnswerIdle.path,
                                                .pressedImage = pictures::kAnswer.path,
-                                               .size = L::kAnswerSize,
+                                               .size = pictures::kAnswer.size,
                                                .at = answerCentre(i + 1),
                                                .label = set_.answer(shown_, i + 1),
                                                .labelSize = L::kAnswerLabelSize,
                                                .labelColor = kWhite,
-                                               .labelPressedColor = L::kAnswerPressedLabel,
+                                               .labelPressedColor = controls::kLabelPressed,
                                                .onRelease = [this, i] { onAnswer(i + 1); }}));
         }
     }
@@ -163,8 +165,8 @@ class QuizScene : public Scene {
     void showMark(int position, bool right) {
         const Point button = answerCentre(position);
         const Point at{button.x + (right ? L::kTickOffsetX : L::kCrossOffsetX), button.y};
-        auto mark = right ? addImage(view(), pictures::kTick.path, L::kTickSize, at)
-                          : addImage(view(), pictures::kCross.path, L::kCrossSize, at);
+        auto mark = right ? addImage(view(), pictures::kTick.path, pictures::kTick.size, at)
+                          : addImage(view(), pictures::kCross.path, pictures::kCross.size, at);
         mark->alpha = 0;
         timeline_.tween(mark, {.alpha = 1}, kMarkDelay, kFadeMs);
         timeline_.after(

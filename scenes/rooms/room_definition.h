@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -20,16 +21,24 @@ struct StaticImage {
     double entranceDelayMs = 1000;
 };
 
-enum class TapEffect { Sprite, OverlayBlink, PatternCycle };
+// What a tap on an object's button brings to life.
+// A sprite animation played from the room's folder, in place of a still picture or on its own.
+struct SpriteEffect {
+    std::string hidesStill;  // name of the StaticImage a tap hides; empty: none
+    SpriteSheetSpec sheet;   // file in the room folder; none: nothing plays
+    SpriteSequenceSpec sequence;
+    Point centre;
+};
+// The overlay picture named by the word list glows up and fades.
+struct OverlayBlink {};
+// The room's PatternCycle moves on to its next picture.
+struct PatternStep {};
+using TapEffect = std::variant<SpriteEffect, OverlayBlink, PatternStep>;
 
-// One object of the grid: what a tap on its button brings to life.
+// One object of the grid.
 struct RoomObject {
     int position = 0;  // 1 to 6, the grid position and the word list item
-    TapEffect effect = TapEffect::Sprite;
-    std::string hidesStill;  // name of the StaticImage a tap hides; empty: none
-    SpriteSheetSpec sheet;   // for a sprite: file in the room folder
-    SpriteSequenceSpec sequence;
-    Point spriteCentre;
+    TapEffect effect;
 };
 
 // A picture that changes on each tap: prefix + number + ".png", numbers 1 to count.
@@ -40,6 +49,9 @@ struct PatternCycle {
     Point centre;
     // When set, each tap's step is followed by this text directly followed by the index.
     std::string indexLine;
+
+    // The file of picture `number`, in the room's folder.
+    std::string picture(int number) const { return prefix + std::to_string(number) + ".png"; }
 };
 
 // Where each group of pictures lies between the big picture (behind) and the binder (front).

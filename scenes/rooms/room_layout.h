@@ -7,19 +7,15 @@
 // The open book every room is laid out on.
 namespace lv::room_layout {
 
+// The room's own picture fills the left page; the right page is the shared rightpage.png.
+inline constexpr const char* kBigPicture = "big_picture.png";  // in the room's folder
 inline constexpr Size kPage{512, 768};
 inline constexpr Point kBigPictureAt{256, 384};
 inline constexpr Point kRightPageAt{768, 384};
-inline constexpr Size kBinder{61, 768};
 inline constexpr Point kBinderAt{506, 384};
 
-inline constexpr Size kMenuButton{185.33, 74.7};
-inline constexpr Point kMenuButtonAt{0.87 * kCanvasWidth, 34};
-inline constexpr Point kMenuLabelOffset{0, 4};
-inline constexpr Size kLanguageButton{195.6, 78.8};
+// Right of the Menu button at the top of the right page.
 inline constexpr Point kLanguageButtonAt{0.63 * kCanvasWidth, 41};
-inline constexpr double kTopLabelSize = 22;
-inline constexpr Color kTopLabelPressed{255, 255, 255, 180};
 
 inline constexpr Size kObjectButton{128, 128};
 inline constexpr double kWordSize = 32;

@@ -1,8 +1,12 @@
 #include "scenes/rooms/room_scene.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_layout.h"
@@ -14,7 +18,6 @@ namespace layout = room_layout;
 
 namespace {
 
-constexpr double kFinishedValue = 6;
 // Objects 1, 2, 3, 4 and 6 finish a room; object 5 is never needed.
 constexpr int kOptionalObject = 5;
 
@@ -45,11 +48,12 @@ std::string RoomScene::inRoom(const std::string& file) const {
 }
 
 void RoomScene::create(const SceneParams&) {
-    addRect(view(), {kCanvasWidth, kCanvasHeight}, {0, 0}, kWhite, Placement::TopLeft);
+    addRect(view(), kCanvasSize, {0, 0}, kWhite, Placement::TopLeft);
     readLanguage();
-    bigPicture_ = addImage(view(), inRoom("big_picture.png"), layout::kPage, layout::kBigPictureAt);
+    bigPicture_ =
+        addImage(view(), inRoom(layout::kBigPicture), layout::kPage, layout::kBigPictureAt);
     for (Layer layer : def_.drawingOrder) addLayer(layer);
-    binder_ = addImage(view(), pictures::kBinder.path, layout::kBinder, layout::kBinderAt);
+    binder_ = addImage(view(), pictures::kBinder.path, pictures::kBinder.size, layout::kBinderAt);
     tintUnlessFinished();
 
     prefetchTapPictures();
@@ -63,11 +67,12 @@ void RoomScene::create(const SceneParams&) {
 void RoomScene::prefetchTapPictures() {
     // A tap's first frame would otherwise wait for its sprite sheet to be decoded.
     for (const RoomObject& object : def_.objects) {
-        if (!object.sheet.file.empty()) ctx_.engine.prefetch(inRoom(object.sheet.file));
+        const auto* sprite = std::get_if<SpriteEffect>(&object.effect);
+        if (sprite && !sprite->sheet.file.empty()) ctx_.engine.prefetch(inRoom(sprite->sheet.file));
     }
     if (!def_.pattern) return;
     for (int i = 1; i <= def_.pattern->count; ++i) {
-        ctx_.engine.prefetch(inRoom(def_.pattern->prefix + std::to_string(i) + ".png"));
+        ctx_.engine.prefetch(inRoom(def_.pattern->picture(i)));
     }
 }
 
@@ -85,8 +90,8 @@ void RoomScene::readLanguage() {
 void RoomScene::addLayer(Layer layer) {
     switch (layer) {
         case Layer::RightPage:
-            rightPage_ =
-                addImage(view(), pictures::kRightPage.path, layout::kPage, layout::kRightPageAt);
+            rightPage_ = addImage(view(), pictures::kRightPage.path, pictures::kRightPage.size,
+                                  layout::kRightPageAt);
             break;
         case Layer::Stills:
             addStills();
@@ -113,7 +118,7 @@ void RoomScene::addStills() {
 void RoomScene::addOverlay() {
     if (!def_.overlaySize) return;
     for (const RoomObject& object : def_.objects) {
-        if (object.effect != TapEffect::OverlayBlink) continue;
+        if (!std::holds_alternative<OverlayBlink>(object.effect)) continue;
         const WordItem* it = item(object.position);
         const std::string file = overlayAsset(def_.name, it);
         const auto centre = it ? it->overlayCentre() : std::nullopt;
@@ -144,35 +149,21 @@ void RoomScene::addControls() {
                                  {.fontSize = layout::kWordSize, .color = kBlack});
         labels_[p - 1]->id = "wordLabel" + std::to_string(p);
     }
-    menuButton_ = addButton(view(), {.id = "menuButton",
-                                     .normalImage = pictures::kMenuButton.path,
-                                     .pressedImage = pictures::kMenuButtonPressed.path,
-                                     .size = layout::kMenuButton,
-                                     .at = layout::kMenuButtonAt,
-                                     .label = "Menu",
-                                     .labelSize = layout::kTopLabelSize,
-                                     .labelOffset = layout::kMenuLabelOffset,
-                                     .labelColor = kWhite,
-                                     .labelPressedColor = layout::kTopLabelPressed,
-                                     .onRelease = [this] { goToMenu(); }});
+    menuButton_ = addButton(view(), controls::menuButton([this] { goToMenu(); }));
     languageButton_ = addButton(view(), {.id = "languageButton",
                                          .normalImage = pictures::kLanguageButton.path,
                                          .pressedImage = pictures::kLanguageButtonPressed.path,
-                                         .size = layout::kLanguageButton,
+                                         .size = pictures::kLanguageButton.size,
                                          .at = layout::kLanguageButtonAt,
                                          .label = language::name(language_),
-                                         .labelSize = layout::kTopLabelSize,
+                                         .labelSize = controls::kMenuLabelSize,
                                          .labelColor = kWhite,
-                                         .labelPressedColor = layout::kTopLabelPressed,
+                                         .labelPressedColor = controls::kLabelPressed,
                                          .onRelease = [this] { changeLanguage(); }});
 }
 
 void RoomScene::tintUnlessFinished() {
-    const auto stored = store_->readValue(def_.name);
-    if (!stored) {
-        ctx_.services.console.print(def_.name + ": no progress row; shown as not finished");
-    }
-    if (stored && *stored >= kFinishedValue) return;
+    if (roomFinished(*store_, def_.name, ctx_.services.console)) return;
     for (auto& button : buttons_) button->tint = layout::kNotDoneTint;
 }
 
@@ -236,25 +227,23 @@ void RoomScene::scheduleTutorial() {
 }
 
 void RoomScene::onObjectTapped(int position) {
-    const RoomObject& object = def_.objects[position - 1];
     wiggle(*buttons_[position - 1]);
-    switch (object.effect) {
-        case TapEffect::Sprite:
-            startSprite(position, object);
-            break;
-        case TapEffect::OverlayBlink:
-            blinkOverlay();
-            break;
-        case TapEffect::PatternCycle:
-            if (def_.pattern) {
+    std::visit(
+        [this, position](const auto& effect) {
+            using Effect = std::decay_t<decltype(effect)>;
+            if constexpr (std::is_same_v<Effect, SpriteEffect>) {
+                startSprite(position, effect);
+            } else if constexpr (std::is_same_v<Effect, OverlayBlink>) {
+                blinkOverlay();
+            } else if (def_.pattern) {
                 stepPattern();
                 if (!def_.pattern->indexLine.empty()) {
                     ctx_.services.console.print(def_.pattern->indexLine +
                                                 std::to_string(patternIndex_));
                 }
             }
-            break;
-    }
+        },
+        def_.objects[position - 1].effect);
     done_[position - 1] = true;
     buttons_[position - 1]->tint = kNoTint;
     speak(position);
@@ -271,19 +260,18 @@ void RoomScene::wiggle(ButtonNode& button) {
     }
 }
 
-void RoomScene::startSprite(int position, const RoomObject& object) {
+void RoomScene::startSprite(int position, const SpriteEffect& effect) {
     auto& current = sprites_[position - 1];
     if (current) current->removeFromParent();
-    if (!object.hidesStill.empty()) {
+    if (!effect.hidesStill.empty()) {
         for (std::size_t i = 0; i < def_.stills.size() && i < stills_.size(); ++i) {
-            if (def_.stills[i].name == object.hidesStill) stills_[i]->alpha = 0;
+            if (def_.stills[i].name == effect.hidesStill) stills_[i]->alpha = 0;
         }
     }
-    if (object.sheet.file.empty()) return;
-    SpriteSheetSpec sheet = object.sheet;
+    if (effect.sheet.file.empty()) return;
+    SpriteSheetSpec sheet = effect.sheet;
     sheet.file = inRoom(sheet.file);
-    current =
-        addSprite(view(), ctx_.engine.timeline(), sheet, object.sequence, object.spriteCentre);
+    current = addSprite(view(), ctx_.engine.timeline(), sheet, effect.sequence, effect.centre);
     current->id = "objectSprite" + std::to_string(position);
 }
 
@@ -303,8 +291,7 @@ void RoomScene::stepPattern() {
     if (patternPicture_) patternPicture_->removeFromParent();
     ++patternIndex_;
     patternPicture_ =
-        addImage(view(), inRoom(cycle.prefix + std::to_string(patternIndex_) + ".png"), cycle.size,
-                 cycle.centre);
+        addImage(view(), inRoom(cycle.picture(patternIndex_)), cycle.size, cycle.centre);
     if (patternIndex_ == cycle.count) patternIndex_ = 0;
 }
 

@@ -38,7 +38,7 @@ class RoomScene : public Scene {
 
     void onObjectTapped(int position);
     void wiggle(ButtonNode& button);
-    void startSprite(int position, const RoomObject& object);
+    void startSprite(int position, const SpriteEffect& effect);
     void blinkOverlay();
     void stepPattern();
     void speak(int position);

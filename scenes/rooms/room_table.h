@@ -10,19 +10,18 @@ namespace lv::room_table {
 inline RoomObject sprite(int position, std::string hidesStill, SpriteSheetSpec sheet,
                          SpriteSequenceSpec sequence, Point centre) {
     return {.position = position,
-            .effect = TapEffect::Sprite,
-            .hidesStill = std::move(hidesStill),
-            .sheet = std::move(sheet),
-            .sequence = std::move(sequence),
-            .spriteCentre = centre};
+            .effect = SpriteEffect{.hidesStill = std::move(hidesStill),
+                                   .sheet = std::move(sheet),
+                                   .sequence = std::move(sequence),
+                                   .centre = centre}};
 }
 
 inline RoomObject overlayBlink(int position) {
-    return {.position = position, .effect = TapEffect::OverlayBlink};
+    return {.position = position, .effect = OverlayBlink{}};
 }
 
 inline RoomObject patternCycle(int position) {
-    return {.position = position, .effect = TapEffect::PatternCycle};
+    return {.position = position, .effect = PatternStep{}};
 }
 
 // Frames first, first + 1, ... (count of them), played forward.

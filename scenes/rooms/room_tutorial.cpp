@@ -35,7 +35,7 @@ RoomTutorial::RoomTutorial(GroupNode& view, Timeline& timeline)
 
 void RoomTutorial::show() {
     if (shown()) return;
-    auto backdrop = addImage(view_, pictures::kRoomTutorial.path, {kCanvasWidth, kCanvasHeight},
+    auto backdrop = addImage(view_, pictures::kRoomTutorial.path, pictures::kRoomTutorial.size,
                              {0, 0}, Placement::TopLeft);
     backdrop->id = "tutorialBackdrop";
     // The backdrop covers the canvas, so any touch meets it first; it lets the touch go on.
@@ -47,9 +47,11 @@ void RoomTutorial::show() {
         return TouchResult::PassOn;
     };
     elements_.push_back(backdrop);
-    elements_.push_back(addImage(view_, pictures::kCircle.path, {171.4, 171.4}, {890, 40}));
-    elements_.push_back(addImage(view_, pictures::kArrow2.path, {150, 150}, {500, 130}));
-    elements_.push_back(addImage(view_, pictures::kArrow3.path, {150, 150}, {640, 380}));
+    elements_.push_back(addImage(view_, pictures::kCircle.path, pictures::kCircle.size, {890, 40}));
+    elements_.push_back(
+        addImage(view_, pictures::kArrow2.path, pictures::kArrow2.size, {500, 130}));
+    elements_.push_back(
+        addImage(view_, pictures::kArrow3.path, pictures::kArrow3.size, {640, 380}));
     for (const Caption& c : kCaptions) {
         elements_.push_back(addText(view_, c.text, c.at, {.fontSize = c.fontSize, .box = c.box}));
     }

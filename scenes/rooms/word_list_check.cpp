@@ -21,7 +21,7 @@ void checkItem(Console& console, const std::string& what, const RoomObject& obje
             missing(language::name(index) + " word (field " + std::to_string(index) + ")");
         }
     }
-    if (object.effect == TapEffect::OverlayBlink) {
+    if (std::holds_alternative<OverlayBlink>(object.effect)) {
         if (!item.field(WordItem::kOverlayFile)) missing("overlay picture (field 2)");
         if (!item.overlayCentre()) missing("overlay centre (fields 6 and 7)");
     }

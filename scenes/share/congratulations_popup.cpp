@@ -1,26 +1,25 @@
 #include "scenes/share/congratulations_popup.h"
 
 #include "platform/engine/display.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 
 namespace lv {
 
 namespace {
 
-constexpr Point kCentre{512, 384};
-constexpr Size kPanel{520, 380};
+constexpr Point kCentre = kCanvasCentre;
+constexpr Size kPanel = pictures::kPopupPanel.size;
 constexpr double kPanelTop = kCentre.y - kPanel.h / 2;
 constexpr double kPanelRight = kCentre.x + kPanel.w / 2;
-constexpr Size kCloseButton{50, 50};
 // The close button sits just inside the panel's upper right corner.
 constexpr Point kCloseAt{kPanelRight - 20, kPanelTop + 20};
-constexpr Point kHeadingAt{512, kPanelTop + 80};
+constexpr Point kHeadingAt{kCentre.x, kPanelTop + 80};
 constexpr double kFirstLineY = kPanelTop + 165;
 constexpr double kLineSpacing = 30;
-constexpr Point kWideButtonAt{512, kPanelTop + kPanel.h - 70};
+constexpr Point kWideButtonAt{kCentre.x, kPanelTop + kPanel.h - 70};
 // The panels and plates are deep teal: their texts are white, as on every plate of the app.
 constexpr Color kTextColour = kWhite;
-constexpr Color kLabelPressed{255, 255, 255, 180};
 
 enum class WideButton { Share, Close, None };
 
@@ -58,13 +57,15 @@ void CongratulationsPopup::showCongratulationsPopup(const CongratulationsParams&
     elements_.push_back(addButton(v, {.id = "closeButton",
                                       .normalImage = pictures::kPopupClose.path,
                                       .pressedImage = pictures::kPopupClosePressed.path,
-                                      .size = kCloseButton,
+                                      .size = pictures::kPopupClose.size,
                                       .at = kCloseAt,
                                       .onRelease = [this] { closeCongratulationsPopup(); }}));
-    elements_.push_back(addImage(v, pictures::kCongratulations.path, {380, 95}, kHeadingAt));
+    elements_.push_back(
+        addImage(v, pictures::kCongratulations.path, pictures::kCongratulations.size, kHeadingAt));
     double y = kFirstLineY;
     for (const auto& line : params.messageLines) {
-        elements_.push_back(addText(v, line, {512, y}, {.fontSize = 20, .color = kTextColour}));
+        elements_.push_back(
+            addText(v, line, {kCentre.x, y}, {.fontSize = 20, .color = kTextColour}));
         y += kLineSpacing;
     }
     addWideButton(params);
@@ -75,10 +76,10 @@ void CongratulationsPopup::addWideButton(const CongratulationsParams& params) {
     ButtonSpec wide{.id = "wideButton",
                     .normalImage = pictures::kShareButton.path,
                     .pressedImage = pictures::kShareButtonPressed.path,
-                    .size = {260, 70},
+                    .size = pictures::kShareButton.size,
                     .at = kWideButtonAt,
                     .labelSize = 18,
-                    .labelPressedColor = kLabelPressed};
+                    .labelPressedColor = controls::kLabelPressed};
     switch (wideButtonFor(ctx_.services.system.platformName())) {
         case WideButton::Share:
             wide.label = "Share to Facebook";

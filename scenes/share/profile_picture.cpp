@@ -46,17 +46,20 @@ void keepProfilePicture(AppContext& ctx, const UserData& profile, std::function<
         s.settings.graphServiceAddress + "/" + percentEncode(*profile.id) + "/picture";
     // The completion touches only what lives as long as the app, so it may run after the
     // scene that asked for it has gone.
-    s.downloader.download(url, *fileName, [&s, then = std::move(then)](bool ok) {
-        if (ok) {
-            s.console.print("Profile picture downloaded successfully");
-        } else {
-            s.system.alert("Network Error",
-                           "Download of profile picture failed, please check your network "
-                           "connection",
-                           {"OK"});
-        }
-        then();
-    });
+    s.downloader.download(
+        url, *fileName,
+        [&s, then = std::move(then)](bool ok) {
+            if (ok) {
+                s.console.print("Profile picture downloaded successfully");
+            } else {
+                s.system.alert("Network Error",
+                               "Download of profile picture failed, please check your network "
+                               "connection",
+                               {"OK"});
+            }
+            then();
+        },
+        ctx.lifetime);
 }
 
 }  // namespace lv

@@ -1,9 +1,8 @@
 #include "scenes/share/share_screen.h"
 
-#include <optional>
-
 #include "platform/engine/display.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/controls.h"
 #include "scenes/pictures.h"
 #include "scenes/share/share_sign_in.h"
 
@@ -11,10 +10,8 @@ namespace lv {
 
 namespace {
 
-constexpr const char* kPost = "post";
 // The panels and plates are deep teal: their texts are white, as on every plate of the app.
 constexpr Color kTextColour = kWhite;
-constexpr Color kLabelPressed{255, 255, 255, 180};
 
 class ShareScreen : public Scene {
   public:
@@ -32,34 +29,26 @@ class ShareScreen : public Scene {
   private:
     void buildView() {
         GroupNode& v = view();
-        addImage(v, pictures::kQuizPage.path, {kCanvasWidth, kCanvasHeight}, {512, 384});
+        addImage(v, pictures::kQuizPage.path, pictures::kQuizPage.size, kCanvasCentre);
+        // The title plate is the quiz's question frame, shown smaller.
         addImage(v, pictures::kQuizQuestion.path, {300, 100}, {180, 75});
         addText(v, "Share status", {180, 75}, {.fontSize = 34, .color = kTextColour});
-        addImage(v, pictures::kStatusBox.path, {720, 160}, {512, 320});
+        addImage(v, pictures::kStatusBox.path, pictures::kStatusBox.size, {512, 320});
         addText(v, sharingText_, {512, 320}, {.fontSize = 32, .color = kTextColour});
         addButton(v, {.id = "postButton",
                       .normalImage = pictures::kShareButton.path,
                       .pressedImage = pictures::kShareButtonPressed.path,
-                      .size = {260, 70},
+                      .size = pictures::kShareButton.size,
                       .at = {512, 470},
                       .label = "Post",
                       .labelSize = 26,
-                      .labelPressedColor = kLabelPressed,
+                      .labelPressedColor = controls::kLabelPressed,
                       .onRelease = [this] { onPost(); }});
-        addButton(v, {.id = "menuButton",
-                      .normalImage = pictures::kMenuButton.path,
-                      .pressedImage = pictures::kMenuButtonPressed.path,
-                      .size = {185.33, 74.7},
-                      .at = {0.87 * kCanvasWidth, 34},
-                      .label = "Menu",
-                      .labelSize = 22,
-                      .labelOffset = {0, 4},
-                      .labelPressedColor = kLabelPressed,
-                      .onRelease = [this] { ctx_.standardSceneChange(scene::kMenu); }});
+        addButton(v, controls::menuButton([this] { ctx_.standardSceneChange(scene::kMenu); }));
     }
 
     void onPost() {
-        pendingAction_ = kPost;
+        pendingAction_ = PendingAction::Post;
         ctx_.services.facebook.login(
             ctx_.services.settings.facebookAppId, ShareSignIn::permissions(),
             {[this](const FacebookEvent& ev) { onEvent(ev); }, lifetime()});
@@ -75,7 +64,7 @@ class ShareScreen : public Scene {
             ctx_.standardSceneChange(scene::kMenu);
             return;
         }
-        if (ev.phase != "login" || pendingAction_ != kPost || postsSent_ != 0) return;
+        if (ev.phase != "login" || pendingAction_ != PendingAction::Post || postsSent_ != 0) return;
         ctx_.services.facebook.request("me/feed", "POST",
                                        feedPostFields(sharingText_, ctx_.services.settings));
         postsSent_ = 1;
@@ -83,7 +72,7 @@ class ShareScreen : public Scene {
 
     AppContext& ctx_;
     std::string sharingText_;
-    std::optional<std::string> pendingAction_;
+    PendingAction pendingAction_ = PendingAction::None;
     int postsSent_ = 0;
 };
 

@@ -6,7 +6,6 @@
 namespace lv {
 
 namespace {
-constexpr const char* kGetInfo = "getInfo";
 constexpr double kFadeMs = 500;
 }  // namespace
 
@@ -25,7 +24,7 @@ void ShareSignIn::beginShareSignIn(const std::string& sharingText,
                                    std::function<void()> beforeLeaving) {
     sharingText_ = sharingText;
     beforeLeaving_ = std::move(beforeLeaving);
-    pendingAction_ = kGetInfo;
+    pendingAction_ = PendingAction::GetInfo;
     ctx_.services.facebook.login(
         ctx_.services.settings.facebookAppId, permissions(),
         {[this](const FacebookEvent& ev) { onEvent(ev); }, caller_.lifetime()});
@@ -34,7 +33,7 @@ void ShareSignIn::beginShareSignIn(const std::string& sharingText,
 void ShareSignIn::onEvent(const FacebookEvent& ev) {
     if (ev.type == FacebookEvent::Type::Request) return onProfile(ev.response);
     // Any other phase (cancelled, refused, failed) leaves the pop-up as it is.
-    if (ev.phase == "login" && pendingAction_ == kGetInfo) onSignedIn();
+    if (ev.phase == "login" && pendingAction_ == PendingAction::GetInfo) onSignedIn();
 }
 
 void ShareSignIn::onSignedIn() {

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/scene.h"
 #include "platform/services/facebook.h"
 #include "scenes/common/app_context.h"
 
 namespace lv {
+
+// What a scene started its sign-in for. Its listener acts on a successful sign-in only when the
+// scene's own pending action is the one that scene starts: getting the profile (the Garden, the
+// quiz result) or posting (the share status screen).
+enum class PendingAction { None, GetInfo, Post };
 
 // The sign-in flow that the congratulations pop-up's share button starts, for one visit of
 // the scene that shows the pop-up (the Garden, the quiz result). On "login" it asks for the
@@ -23,7 +28,7 @@ class ShareSignIn {
 
     void beginShareSignIn(const std::string& sharingText, std::function<void()> beforeLeaving);
 
-    const std::optional<std::string>& pendingAction() const { return pendingAction_; }
+    PendingAction pendingAction() const { return pendingAction_; }
 
     // The permissions every sign-in of the app asks for.
     static const std::vector<std::string>& permissions();
@@ -35,7 +40,7 @@ class ShareSignIn {
 
     AppContext& ctx_;
     Scene& caller_;
-    std::optional<std::string> pendingAction_;
+    PendingAction pendingAction_ = PendingAction::None;
     std::string sharingText_;
     std::function<void()> beforeLeaving_;
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "scenes/rooms/room_definition.h"
@@ -151,10 +152,10 @@ std::string inRoom(const RoomDefinition& room, const std::string& file) {
 
 // The still that lies where a sprite plays: the one its tap hides, or the one it plays over
 // (the lamp and the stove keep theirs).
-const StaticImage* stillUnder(const RoomDefinition& room, const RoomObject& object) {
+const StaticImage* stillUnder(const RoomDefinition& room, const SpriteEffect& object) {
     if (!object.hidesStill.empty()) return stillNamed(room, object.hidesStill);
     const Box sprite =
-        Box::around(object.spriteCentre, {object.sheet.frameWidth, object.sheet.frameHeight});
+        Box::around(object.centre, {object.sheet.frameWidth, object.sheet.frameHeight});
     for (const auto& s : room.stills) {
         const Box b = Box::around(s.centre, s.size);
         const double overlapW =
@@ -174,14 +175,15 @@ TEST(AssetManifestPicturesTest, FirstFrameOfEverySpriteShowsWhatLayThereBefore) 
     for (const RoomDefinition* room : rooms()) {
         const auto big = loadPicture(inRoom(*room, "big_picture.png"));
         ASSERT_TRUE(big) << room->name;
-        for (const RoomObject& object : room->objects) {
-            if (object.effect != TapEffect::Sprite) continue;
+        for (const RoomObject& roomObject : room->objects) {
+            const auto* sprite = std::get_if<SpriteEffect>(&roomObject.effect);
+            if (!sprite) continue;
+            const SpriteEffect& object = *sprite;
             const SpriteSheetSpec& sheet = object.sheet;
             const auto frames = loadPicture(inRoom(*room, sheet.file));
             ASSERT_TRUE(frames) << sheet.file;
             const StaticImage* still = stillUnder(*room, object);
-            const Box spriteBox =
-                Box::around(object.spriteCentre, {sheet.frameWidth, sheet.frameHeight});
+            const Box spriteBox = Box::around(object.centre, {sheet.frameWidth, sheet.frameHeight});
             // Compared where the sprite or the still lies, on the part of the page left visible.
             Box region = spriteBox;
             if (still) {
@@ -235,8 +237,10 @@ TEST(AssetManifestPicturesTest, NoSpriteCellHasItsDrawingOnItsEdge) {
     // The renderer smooths up to the cell's edge: what is drawn there is cut off on screen.
     constexpr float kFaint = 8 / 255.0f;
     for (const RoomDefinition* room : rooms()) {
-        for (const RoomObject& object : room->objects) {
-            if (object.effect != TapEffect::Sprite) continue;
+        for (const RoomObject& roomObject : room->objects) {
+            const auto* sprite = std::get_if<SpriteEffect>(&roomObject.effect);
+            if (!sprite) continue;
+            const SpriteEffect& object = *sprite;
             const SpriteSheetSpec& sheet = object.sheet;
             const auto pic = loadPicture(inRoom(*room, sheet.file));
             ASSERT_TRUE(pic) << sheet.file;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,8 +76,12 @@ TEST_P(ShippedQuizSet, HasFourAskableQuestionsThatFitTheirFrames) {
     EXPECT_GE(rightPositions.size(), 3u);
 }
 
+// Named by the file's stem: quiz, quiz2, ...
 INSTANTIATE_TEST_SUITE_P(AllSets, ShippedQuizSet,
                          testing::Values("quiz/quiz.xml", "quiz/quiz2.xml", "quiz/quiz3.xml",
-                                         "quiz/quiz4.xml", "quiz/quiz5.xml"));
+                                         "quiz/quiz4.xml", "quiz/quiz5.xml"),
+                         [](const auto& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "platform/engine/lifetime.h"
 #include "platform/engine/timeline.h"
 #include "platform/headless/headless_services.h"
 #include "platform/headless/script_driver.h"
@@ -112,9 +115,29 @@ TEST(ScriptedDownload, AFileThatCannotBeWrittenIsAFailedDownload) {
     Recorder rec(clock, out);
     ScriptedDownloader downloader(rec, "/dev");
     std::optional<bool> result;
-    downloader.download("http://127.0.0.1:1/42/picture", "full", [&](bool ok) { result = ok; });
+    downloader.download("http://127.0.0.1:1/42/picture", "full", [&](bool ok) { result = ok; }, {});
     ASSERT_TRUE(downloader.finishOldest(true));
     EXPECT_EQ(result, false);
+}
+
+// The answer still goes to the oldest download, but a completion whose owner has gone is not
+// run.
+TEST(ScriptedDownload, ACompletionWhoseOwnerHasEndedDoesNotRun) {
+    Timeline clock;
+    std::ostringstream out;
+    Recorder rec(clock, out);
+    TempDir temp;
+    ScriptedDownloader downloader(rec, temp.path());
+    std::vector<std::string> ran;
+    Lifetime owner;
+    downloader.download(
+        "http://127.0.0.1:1/1/picture", "first.png", [&](bool) { ran.push_back("first"); }, owner);
+    downloader.download("http://127.0.0.1:1/2/picture", "second.png",
+                        [&](bool) { ran.push_back("second"); }, {});
+    owner.end();
+    ASSERT_TRUE(downloader.finishOldest(true));
+    ASSERT_TRUE(downloader.finishOldest(true));
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
 }
 
 }  // namespace

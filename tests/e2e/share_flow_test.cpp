@@ -69,6 +69,7 @@ TEST_F(ShareE2E, SecondLoginWhileAPostIsUnansweredSendsNoSecondPost) {
         "tap-on facebookButton\ngate-solve\nwait 600\ntap-on Post\ntap-on Post\nfb-login\n"
         "fb-login\nwait 100\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(r.events("signin").size(), 2u) << "each tap on Post signs in";
     EXPECT_EQ(r.events("graph").size(), 1u);
     EXPECT_EQ(r.lastDump()["scene"], "mainScreen");
 }

@@ -31,16 +31,15 @@ TEST_F(TimelineTest, TimersRunInTimeThenSchedulingOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "a2", "a3", "b", "c"}));
 }
 
-TEST_F(TimelineTest, CancelledTimerAndEndedOwnerDoNotRun) {
-    int runs = 0;
+TEST_F(TimelineTest, EndedOwnerDoesNotRun) {
+    std::vector<std::string> ran;
     Lifetime owner;
-    const TimerId id = timeline.after(10, [&] { ++runs; });
     timeline.after(
-        10, [&] { ++runs; }, owner);
-    timeline.cancel(id);
+        10, [&] { ran.push_back("owned"); }, owner);
+    timeline.after(10, [&] { ran.push_back("unowned"); });
     owner.end();
     timeline.advanceTo(100);
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"unowned"}));
 }
 
 TEST_F(TimelineTest, TweenTakesItsStartValueWhenItBegins) {

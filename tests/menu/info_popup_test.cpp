@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
 
 #include "tests/menu/menu_support.h"
 
@@ -41,51 +44,36 @@ TEST_F(InfoPopupTest, ShowsItsSixElementsAndTheGrownUpsButtonOnTopAndCloseRemove
     ASSERT_EQ(elements.size(), before + 7);
     const std::size_t first = before;
 
+    // In drawing order, each with the fields that fix what it is and where.
+    const Json expected[] = {
+        {{"image", "Menu/pop_up.png"}, {"x", 512}, {"y", 384}, {"w", 477.33}, {"h", 333.33}},
+        {{"id", "closeButton"}, {"image", "Menu/close_button.png"}, {"x", 716.8}, {"y", 249.6}},
+        {{"image", "quorvixLogo.png"}, {"x", 512}, {"y", 268.8}, {"w", 278.57}, {"h", 71.43}},
+        {{"text", "Version: 1.0"}, {"size", 18}, {"x", 512}, {"y", 430.08}},
+        {{"text", "Ana Lee, Bo Tan"},
+         {"size", 20},
+         {"x", 532.48},
+         {"y", 372.48},
+         {"w", 175},
+         {"h", 100}},
+        {{"id", "otherButton"},
+         {"image", "Menu/otherapps.png"},
+         {"label", "Other apps by Quorvix"},
+         {"size", 18},
+         {"color", {155, 78, 36, 255}},
+         {"x", 512},
+         {"y", 499.2},
+         {"w", 296.75},
+         {"h", 100}},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        for (const auto& [field, value] : expected[i].items()) {
+            EXPECT_EQ(elements[first + i][field], value) << "element " << i << ", " << field;
+        }
+    }
     const auto& panel = elements[first];
-    EXPECT_EQ(panel["image"], "Menu/pop_up.png");
-    EXPECT_EQ(panel["x"], 512);
-    EXPECT_EQ(panel["y"], 384);
-    EXPECT_EQ(panel["w"], 477.33);
-    EXPECT_EQ(panel["h"], 333.33);
-
-    const auto& close = elements[first + 1];
-    EXPECT_EQ(close["id"], "closeButton");
-    EXPECT_EQ(close["image"], "Menu/close_button.png");
-    EXPECT_EQ(close["x"], 716.8);
-    EXPECT_EQ(close["y"], 249.6);
-    EXPECT_FALSE(close.contains("label"));
-
-    const auto& logo = elements[first + 2];
-    EXPECT_EQ(logo["image"], "quorvixLogo.png");
-    EXPECT_EQ(logo["x"], 512);
-    EXPECT_EQ(logo["y"], 268.8);
-    EXPECT_EQ(logo["w"], 278.57);
-    EXPECT_EQ(logo["h"], 71.43);
-
-    const auto& version = elements[first + 3];
-    EXPECT_EQ(version["text"], "Version: 1.0");
-    EXPECT_EQ(version["size"], 18);
-    EXPECT_EQ(version["x"], 512);
-    EXPECT_EQ(version["y"], 430.08);
-
+    EXPECT_FALSE(elements[first + 1].contains("label"));
     const auto& credits = elements[first + 4];
-    EXPECT_EQ(credits["text"], "Ana Lee, Bo Tan");
-    EXPECT_EQ(credits["size"], 20);
-    EXPECT_EQ(credits["x"], 532.48);
-    EXPECT_EQ(credits["y"], 372.48);
-    EXPECT_EQ(credits["w"], 175);
-    EXPECT_EQ(credits["h"], 100);
-
-    const auto& other = elements[first + 5];
-    EXPECT_EQ(other["id"], "otherButton");
-    EXPECT_EQ(other["image"], "Menu/otherapps.png");
-    EXPECT_EQ(other["label"], "Other apps by Quorvix");
-    EXPECT_EQ(other["size"], 18);
-    EXPECT_EQ(other["color"], Json::array({155, 78, 36, 255}));
-    EXPECT_EQ(other["x"], 512);
-    EXPECT_EQ(other["y"], 499.2);
-    EXPECT_EQ(other["w"], 296.75);
-    EXPECT_EQ(other["h"], 100);
 
     // The way to the parent area: small, inside the panel, clear of the credits.
     const auto& parent = elements[first + 6];
@@ -112,6 +100,10 @@ struct OtherAppsCase {
     const char* platform;
     const char* url;  // empty: nothing is opened
 };
+
+void PrintTo(const OtherAppsCase& c, std::ostream* out) {
+    *out << '"' << c.platform << '"';
+}
 
 class OtherApps : public InfoPopupTest, public ::testing::WithParamInterface<OtherAppsCase> {};
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <array>
+#include <ostream>
+#include <string>
 
 #include "tests/menu/menu_support.h"
 #include "tests/progress/progress_db.h"
@@ -37,6 +38,10 @@ struct LockCase {
     Rows rows;
     std::array<bool, 6> unlocked;  // in chain order
 };
+
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MenuLocks : public ::testing::TestWithParam<LockCase> {};
 
@@ -132,6 +137,10 @@ struct EnterCase {
     const char* scene;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    *out << c.button << " -> " << c.scene;
+}
+
 class MenuEnters : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(MenuEnters, ClickSoundThenStandardSceneChange) {
@@ -156,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuEnters,
                                            EnterCase{"bathroomButton", "Bathroom"},
                                            EnterCase{"kitchenButton", "Kitchen"},
                                            EnterCase{"gardenButton", "Garden"},
-                                           EnterCase{"quizButton", "quizNew"}));
+                                           EnterCase{"quizButton", "quizNew"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST(Menu, StandardSceneChangeDiscardsWhatWasHeld) {
     PreparedStore store(seededRows(kAllFinished));
@@ -172,6 +182,10 @@ struct PlatformCase {
     bool facebookButton;
     bool printsNothing;
 };
+
+void PrintTo(const PlatformCase& c, std::ostream* out) {
+    *out << '"' << c.platform << '"';
+}
 
 class MenuPlatforms : public ::testing::TestWithParam<PlatformCase> {};
 
@@ -208,10 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlatformCase{"iPhone OS", true, false}, PlatformCase{"Mac OS X", false, true},
                       PlatformCase{"Win", false, true}, PlatformCase{"Android", false, true},
                       PlatformCase{"Linux", false, false}, PlatformCase{"iphone os", false, false}),
+    // Named by the platform without its spaces: "iphone os" is told from "iPhone OS" by case.
     [](const auto& info) {
         std::string name = info.param.platform;
         std::erase(name, ' ');
-        return name + std::to_string(info.index);
+        return name;
     });
 
 TEST(Menu, CloudDriftsOnceAcrossTheSkyOnEveryVisit) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless_app.h"
 #include "scenes/common/app_context.h"
@@ -62,11 +64,11 @@ TEST(MenuShareButton, BuildsTheShareScreenAfreshWithTheMenuText) {
     EXPECT_EQ(h.texts, once);
     auto& scenes = h.app.engine().scenes();
     EXPECT_EQ(scenes.currentName(), "mainScreen");
-    EXPECT_TRUE(scenes.isHeld("menu"));
+    EXPECT_EQ(scenes.heldNames(), std::vector<std::string>{"menu"});
 
     // Back to the menu: the share screen is now held, as after a visit from elsewhere.
     h.ctx->standardSceneChange("menu");
-    ASSERT_TRUE(scenes.isHeld("mainScreen"));
+    ASSERT_EQ(scenes.heldNames(), std::vector<std::string>{"mainScreen"});
     h.run("tap-on facebookButton");
     h.run("gate-solve");
     EXPECT_EQ(h.texts.size(), 2u);

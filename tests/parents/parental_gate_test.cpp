@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <sstream>
 
@@ -31,6 +32,10 @@ struct GuardedFlow {
     const char* sceneBeneath;
     Point beneathButton;  // a button of that scene, under the gate's shade
 };
+
+void PrintTo(const GuardedFlow& flow, std::ostream* out) {
+    *out << flow.name;
+}
 
 std::vector<GuardedFlow> guardedFlows() {
     const Rows played = seededRows({{"Living Hall", "6"}});
@@ -118,9 +123,17 @@ struct GateCase {
     Answer answer;
 };
 
-std::string caseName(const ::testing::TestParamInfo<GateCase>& info) {
+std::string nameOf(const GateCase& c) {
     const char* answers[] = {"WrongDigit", "Close", "Right"};
-    return std::string(info.param.flow.name) + answers[static_cast<int>(info.param.answer)];
+    return std::string(c.flow.name) + answers[static_cast<int>(c.answer)];
+}
+
+std::string caseName(const ::testing::TestParamInfo<GateCase>& info) {
+    return nameOf(info.param);
+}
+
+void PrintTo(const GateCase& c, std::ostream* out) {
+    *out << nameOf(c);
 }
 
 std::vector<GateCase> gateCases() {

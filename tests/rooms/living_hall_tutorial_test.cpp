@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/rooms/room_fixture.h"
 
 namespace lv::test {
@@ -32,17 +34,18 @@ TEST(LivingHallTutorial, ShowsAtTwoSecondsFadesAndIsMarkedOnce) {
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_TRUE(matches(all[all.size() - 8 + i], kTutorial[i])) << kTutorial[i];
     }
-    const Json backdrop = app.element("tutorialBackdrop");
-    EXPECT_EQ(backdrop["image"], "Menu/Scene_tutorial.png");
-    EXPECT_EQ(backdrop["x"], 512);
-    EXPECT_EQ(backdrop["w"], 1024);
-    EXPECT_EQ(app.element("Menu/circle.png")["w"], 171.4);
-    EXPECT_EQ(app.element("Menu/circle.png")["x"], 890);
-    const Json skip = app.element("Tap to skip");
-    EXPECT_EQ(skip["size"], 30);
-    EXPECT_EQ(skip["w"], 300);
-    EXPECT_EQ(skip["x"], 820);
-    EXPECT_EQ(app.element("Item Button")["size"], 20);
+    const std::pair<const char*, Json> looks[] = {
+        {"tutorialBackdrop", {{"image", "Menu/Scene_tutorial.png"}, {"x", 512}, {"w", 1024}}},
+        {"Menu/circle.png", {{"x", 890}, {"w", 171.4}}},
+        {"Tap to skip", {{"size", 30}, {"x", 820}, {"w", 300}}},
+        {"Item Button", {{"size", 20}}},
+    };
+    for (const auto& [selector, fields] : looks) {
+        const Json element = app.element(selector);
+        for (const auto& [field, value] : fields.items()) {
+            EXPECT_EQ(element[field], value) << selector << ", " << field;
+        }
+    }
 
     struct Seen {
         double t;

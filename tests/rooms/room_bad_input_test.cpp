@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/progress/progress_db.h"
 #include "tests/rooms/room_fixture.h"
 
 namespace lv::test {
@@ -12,6 +13,21 @@ bool printedAbout(const RoomApp& app, const std::string& part) {
         if (line.find(part) != std::string::npos) return true;
     }
     return false;
+}
+
+// A room whose own row has gone (a seeding cut short, a file edited by hand) shows as not
+// finished, and says so in the menu's words.
+TEST(RoomBadInput, MissingOwnRowShowsTheRoomAsNotFinished) {
+    RoomAssets assets;
+    RoomApp app(assets);
+    execSql(app.dataDir() + "/data.db", "DELETE FROM sceneData WHERE sceneName='Bedroom'");
+    app.enter("Bedroom");
+    EXPECT_TRUE(printedAbout(app, "data.db: no row for Bedroom; it counts as not finished"));
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(app.element("objectButton" + std::to_string(p))["tint"],
+                  Json::array({80, 80, 80, 250}))
+            << p;
+    }
 }
 
 // Whatever is wrong with a word list, the room opens, its buttons work and it can be finished.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 
 #include "scenes/common/app_context.h"
 #include "scenes/common/scene_names.h"
@@ -43,7 +44,8 @@ TEST(ShippedRoomAssets, WordListsHoldTheHouseWords) {
                     << soundAsset(room, item, index);
             }
             EXPECT_TRUE(shipped(iconAsset(room, item))) << iconAsset(room, item);
-            if (def.objects[static_cast<std::size_t>(p - 1)].effect == TapEffect::OverlayBlink) {
+            if (std::holds_alternative<OverlayBlink>(
+                    def.objects[static_cast<std::size_t>(p - 1)].effect)) {
                 EXPECT_TRUE(shipped(overlayAsset(room, item))) << overlayAsset(room, item);
                 EXPECT_TRUE(item->overlayCentre());
             }
@@ -61,13 +63,13 @@ TEST(ShippedRoomAssets, EveryPictureTheTablesNameIsShipped) {
             EXPECT_TRUE(shipped(folder + still.file)) << still.file;
         }
         for (const RoomObject& object : def.objects) {
-            if (object.effect == TapEffect::Sprite) {
-                EXPECT_TRUE(shipped(folder + object.sheet.file)) << object.sheet.file;
+            if (const auto* sprite = std::get_if<SpriteEffect>(&object.effect)) {
+                EXPECT_TRUE(shipped(folder + sprite->sheet.file)) << sprite->sheet.file;
             }
         }
         if (def.pattern) {
             for (int i = 1; i <= def.pattern->count; ++i) {
-                const std::string file = def.pattern->prefix + std::to_string(i) + ".png";
+                const std::string file = def.pattern->picture(i);
                 EXPECT_TRUE(shipped(folder + file)) << file;
             }
         }

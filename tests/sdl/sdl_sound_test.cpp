@@ -1,6 +1,8 @@
 // The mixer backend on SDL's dummy audio device: which files it opens.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +61,9 @@ TEST(SdlSound, PathsOutOfTheAssetsAreNotOpened) {
     test::ConsoleLines console;
     Diagnostics diagnostics(&console);
     SdlSound sound(assets.path(), diagnostics);
-    if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    }
 
     sound.play("Kitchen/Pot-en.wav");
     EXPECT_TRUE(console.lines.empty()) << console.lines.front();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "tests/share/popup_host.h"
 #include "tests/support/test_app.h"
 
@@ -43,22 +45,22 @@ TEST_F(Popup, ElementsInOrderFromBackToFront) {
     start("iPhone OS");
     auto e = popupElements();
     ASSERT_EQ(e.size(), 6u);
-    EXPECT_EQ(e[0]["image"], "SharePopup/pop_upbg.png");
-    EXPECT_EQ(e[0]["x"], 512);
-    EXPECT_EQ(e[0]["y"], 384);
-    EXPECT_EQ(e[0]["w"], 520);
-    EXPECT_EQ(e[0]["h"], 380);
-    EXPECT_EQ(e[1]["image"], "SharePopup/close_button.png");
-    EXPECT_EQ(e[1]["w"], 50);
+    const Json expected[] = {
+        {{"image", "SharePopup/pop_upbg.png"}, {"x", 512}, {"y", 384}, {"w", 520}, {"h", 380}},
+        {{"image", "SharePopup/close_button.png"}, {"w", 50}},
+        {{"image", "SharePopup/congratulations.png"}, {"w", 380}, {"h", 95}},
+        {{"text", "You have unlocked all"}},
+        {{"text", "the scenes in Ostrelle"}},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        for (const auto& [field, value] : expected[i].items()) {
+            EXPECT_EQ(e[i][field], value) << "element " << i << ", " << field;
+        }
+    }
     EXPECT_FALSE(e[1].contains("label"));
     // At the panel's upper right corner: within its right and top edges, near them.
     EXPECT_GT(e[1]["x"].get<double>(), 772 - 50);
     EXPECT_LT(e[1]["y"].get<double>(), 194 + 50);
-    EXPECT_EQ(e[2]["image"], "SharePopup/congratulations.png");
-    EXPECT_EQ(e[2]["w"], 380);
-    EXPECT_EQ(e[2]["h"], 95);
-    EXPECT_EQ(e[3]["text"], "You have unlocked all");
-    EXPECT_EQ(e[4]["text"], "the scenes in Ostrelle");
     for (int i : {3, 4}) {
         EXPECT_EQ(e[i]["size"], 20);
         EXPECT_EQ(e[i]["x"], 512);

@@ -1,11 +1,10 @@
 // The stand-in graph service as the browser build's scripts meet it: CORS answers for pages
 // served from this machine, none for any other origin.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/graph_service/graph_service.h"
@@ -16,9 +15,14 @@ namespace {
 using tools::GraphService;
 
 struct OriginCase {
+    const char* name;
     const char* origin;
     bool allowed;
 };
+
+void PrintTo(const OriginCase& c, std::ostream* out) {
+    *out << c.origin;
+}
 
 class GraphServiceCors : public ::testing::TestWithParam<OriginCase> {
   protected:
@@ -61,14 +65,16 @@ TEST_P(GraphServiceCors, AnswersAndPreflightsCarryTheOriginOnlyForLoopbackPages)
         << allowedHeaders;
 }
 
-INSTANTIATE_TEST_SUITE_P(Origins, GraphServiceCors,
-                         ::testing::Values(OriginCase{"http://127.0.0.1:8080", true},
-                                           OriginCase{"http://localhost:41234", true},
-                                           OriginCase{"http://127.9.8.7", true},
-                                           OriginCase{"https://example.org", false},
-                                           OriginCase{"http://192.168.1.20:8080", false},
-                                           OriginCase{"http://127.0.0.1.example.org", false},
-                                           OriginCase{"null", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Origins, GraphServiceCors,
+    ::testing::Values(OriginCase{"LoopbackAddress", "http://127.0.0.1:8080", true},
+                      OriginCase{"Localhost", "http://localhost:41234", true},
+                      OriginCase{"OtherLoopbackAddress", "http://127.9.8.7", true},
+                      OriginCase{"OutsideSite", "https://example.org", false},
+                      OriginCase{"LocalNetwork", "http://192.168.1.20:8080", false},
+                      OriginCase{"LoopbackLookalikeName", "http://127.0.0.1.example.org", false},
+                      OriginCase{"NullOrigin", "null", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraphServiceDialog, ComesBackToTheBrowserPageOfTheApp) {
     GraphService service;
@@ -88,5 +94,3 @@ TEST(GraphServiceDialog, ComesBackToTheBrowserPageOfTheApp) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

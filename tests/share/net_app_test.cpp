@@ -1,8 +1,6 @@
 // The whole app on the desktop client and downloader against the stand-in graph service: the
 // pop-up's sign-in, the profile and its picture, the post and the way back to the menu.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,5 +169,3 @@ TEST_F(NetApp, FailedPictureDownloadShowsTheAlertOverTheShareScreen) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

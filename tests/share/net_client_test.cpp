@@ -1,8 +1,6 @@
 // The desktop Facebook client and downloader against the stand-in graph service on 127.0.0.1,
 // with the test playing the browser.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -189,5 +187,3 @@ TEST_F(NetClient, DestroyedWhileSigningInEndsQuietly) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

@@ -1,5 +1,3 @@
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,7 +40,7 @@ class Download : public ::testing::Test {
     // Runs one download to its end and gives its outcome.
     std::optional<bool> fetch(const std::string& url, const std::string& name) {
         std::optional<bool> outcome;
-        downloader->download(url, name, [&](bool ok) { outcome = ok; });
+        downloader->download(url, name, [&](bool ok) { outcome = ok; }, {});
         pump.until([&] { return outcome.has_value(); });
         return outcome;
     }
@@ -231,5 +229,3 @@ TEST_F(Redirects, BodyWithoutALengthIsCutOffAtTheCap) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

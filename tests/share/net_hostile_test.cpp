@@ -165,7 +165,7 @@ class Peers : public ::testing::Test {
             downloader =
                 std::make_unique<NetDownloader>(engine, system, console, DownloadOptions{kQuick});
         std::optional<bool> outcome;
-        downloader->download(url, "AnaLim42.png", [&](bool ok) { outcome = ok; });
+        downloader->download(url, "AnaLim42.png", [&](bool ok) { outcome = ok; }, {});
         pump.until([&] { return outcome.has_value(); });
         return outcome;
     }

@@ -92,7 +92,7 @@ TEST_F(ShareFlow, SignInAsksForTheProfileThenOpensTheShareScreenWithTheCallersTe
     EXPECT_EQ(ofEvent(afterTap, "signin")[0]["appId"], "284519637402815");
     EXPECT_EQ(ofEvent(afterTap, "signin")[0]["permissions"], Json::array({"publish_stream"}));
     EXPECT_EQ(app->scene(), kPopupHost);
-    EXPECT_EQ(host->popup.signIn().pendingAction(), "getInfo");
+    EXPECT_EQ(host->popup.signIn().pendingAction(), PendingAction::GetInfo);
 
     app->cmd("fb-login");
     EXPECT_EQ(eventNames(app->takeNew()),

@@ -84,9 +84,10 @@ TEST_F(AppTeardown, CurrentHeldAndDiscardedScenesGoWithTheApp) {
     EXPECT_EQ(log, (std::vector<std::string>{"gone, 0 answers", "gone, 1 answers"}));
     EXPECT_EQ(scenes.current(), nullptr);
     EXPECT_TRUE(scenes.heldNames().empty());
-    // The factories held the context too.
-    EXPECT_FALSE(scenes.knows(scene::kMenu));
-    EXPECT_FALSE(scenes.knows("reader"));
+    // The factories held the context too: a go-to finds nothing left to build.
+    scenes.goTo(scene::kMenu);
+    scenes.goTo("reader");
+    EXPECT_EQ(scenes.current(), nullptr);
     // The room's timers and tweens are still on the clock; they must find their scene gone.
     engine.advanceTo(60'000);
 }

@@ -3,8 +3,6 @@
 // engine they post to are still there, then the wake, then the engine. Nothing that was in
 // flight may run afterwards or leave a file behind.
 
-#ifdef LUMAVOC_HAVE_GRAPH_SERVICE
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -100,7 +98,8 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
     app->start();
 
     bool ran = false;
-    downloader->download(server.url(), "AnaLim42.png", [&ran](bool) { ran = true; });
+    downloader->download(
+        server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
     facebook->login(settings.facebookAppId, {"publish_stream"},
                     {[&ran](const FacebookEvent&) { ran = true; }, Owner()});
     server.waitUntilStalled();
@@ -123,5 +122,3 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
 
 }  // namespace
 }  // namespace lv::test
-
-#endif

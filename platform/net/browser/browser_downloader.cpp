@@ -116,7 +116,8 @@ BrowserDownloader::BrowserDownloader(Engine& engine, System& system, Console& co
 BrowserDownloader::~BrowserDownloader() = default;
 
 void BrowserDownloader::download(const std::string& url, const std::string& fileName,
-                                 std::function<void(bool ok)> done) {
+                                 std::function<void(bool ok)> done, Owner owner) {
+    done = whileAlive(std::move(owner), std::move(done));
     auto request = std::make_shared<Request>(
         Request{this, Owner(lifetime_), url, fs::path(system_.tempDir()) / fileName, done});
     std::string why;

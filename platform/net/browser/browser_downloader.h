@@ -22,7 +22,7 @@ class BrowserDownloader : public Downloader {
     ~BrowserDownloader() override;
 
     void download(const std::string& url, const std::string& fileName,
-                  std::function<void(bool ok)> done) override;
+                  std::function<void(bool ok)> done, Owner owner) override;
 
     struct Request;
 
