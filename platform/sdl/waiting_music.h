@@ -17,6 +17,7 @@ class WaitingMusic : public Sound {
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override { sound_.play(file); }
+    void preload(const std::string& file) override { sound_.preload(file); }
     void setMusicMuted(bool muted) override { sound_.setMusicMuted(muted); }
     void setSoundsMuted(bool muted) override { sound_.setSoundsMuted(muted); }
 

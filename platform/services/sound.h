@@ -18,6 +18,9 @@ class Sound {
     virtual void playMusic(const MusicSpec& music) = 0;
     // Plays a short sound once on any free channel; a missing file is silent.
     virtual void play(const std::string& file) = 0;
+    // A short sound that may soon be played: made ready ahead, so that playing it waits for
+    // nothing. Playing works the same without it.
+    virtual void preload(const std::string& /*file*/) {}
 
     // Switches kept by the sound itself, so that whoever plays never needs to know them.
     // Muted music streams on unheard and comes back where it has got to; a muted short sound
