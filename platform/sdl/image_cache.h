@@ -27,7 +27,7 @@ class Diagnostics;
 // the budget holds the scene on screen, the one faded from, and the menu to come back to.
 class ImageCache {
   public:
-    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{48} << 20;
+    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
 
     struct Picture {
         TexturePtr texture;

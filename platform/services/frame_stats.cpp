@@ -36,17 +36,21 @@ FrameSummary summarise(const std::vector<FrameSample>& frames) {
     FrameSummary s;
     s.frames = frames.size();
     std::vector<double> busy;
+    std::vector<double> work;
     std::vector<double> intervals;
     for (const FrameSample& f : frames) {
         const double b = f.workMs + f.renderMs;
         busy.push_back(b);
+        work.push_back(f.workMs);
         intervals.push_back(f.intervalMs);
         s.worst = std::max(s.worst, b);
+        s.workWorst = std::max(s.workWorst, f.workMs);
         s.intervalWorst = std::max(s.intervalWorst, f.intervalMs);
         if (b > kFrameBudgetMs) ++s.overBudget;
     }
     s.p50 = nearestRank(busy, 0.5);
     s.p99 = nearestRank(busy, 0.99);
+    s.workP99 = nearestRank(work, 0.99);
     s.intervalP99 = nearestRank(intervals, 0.99);
     return s;
 }
@@ -76,9 +80,11 @@ FrameStats::~FrameStats() {
     char line[512];
     std::snprintf(line, sizeof line,
                   "summary frames %zu p50-ms %.3f p99-ms %.3f worst-ms %.3f over-33ms %zu "
-                  "interval-p99-ms %.3f interval-worst-ms %.3f peak-rss-mib %.1f "
-                  "texture-mib %.1f texture-peak-mib %.1f\n",
-                  s.frames, s.p50, s.p99, s.worst, s.overBudget, s.intervalP99, s.intervalWorst,
+                  "work-p99-ms %.3f work-worst-ms %.3f interval-p99-ms %.3f "
+                  "interval-worst-ms %.3f peak-rss-mib %.1f texture-mib %.1f "
+                  "texture-peak-mib %.1f\n",
+                  s.frames, s.p50, s.p99, s.worst, s.overBudget, s.workP99, s.workWorst,
+                  s.intervalP99, s.intervalWorst,
                   mib(peakResidentBytes()), mib(textures), mib(std::max(texturePeak_, textures)));
     out_ << line;
 }

@@ -33,6 +33,8 @@ struct FrameSummary {
     double p99 = 0;
     double worst = 0;
     std::size_t overBudget = 0;
+    double workP99 = 0;  // of the work alone, without the render
+    double workWorst = 0;
     double intervalP99 = 0;
     double intervalWorst = 0;
 };

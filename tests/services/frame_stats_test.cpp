@@ -48,6 +48,8 @@ TEST(FrameStats, SummaryCountsWorkAndRenderTogether) {
     EXPECT_DOUBLE_EQ(s.worst, 40);
     EXPECT_DOUBLE_EQ(s.p50, 33);
     EXPECT_DOUBLE_EQ(s.p99, 40);
+    EXPECT_DOUBLE_EQ(s.workWorst, 40);
+    EXPECT_DOUBLE_EQ(s.workP99, 40);
     EXPECT_DOUBLE_EQ(s.intervalWorst, 120);
     EXPECT_DOUBLE_EQ(s.intervalP99, 120);
 
