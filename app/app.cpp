@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/quiz/quiz_result_scene.h"
 #include "scenes/quiz/quiz_scene.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 
 namespace lv {
 

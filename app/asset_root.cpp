@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "app/asset_root.h"
 #include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_backend.h"
@@ -61,11 +61,7 @@ int main(int argc, char** argv) {
     }
     if (!chooseAssets(*options)) return 2;
 
-    const lv::AppStarter start = [](lv::Services& services) {
-        auto app = std::make_shared<lv::App>(services);
-        app->start();
-        return std::shared_ptr<void>(app);
-    };
+    const lv::AppStarter start = lv::makeAppStarter();
     if (!options->script) return lv::runWindowed(*options, start);
 
     const lv::ScriptBackend backend = lv::makeScriptBackend(*options);

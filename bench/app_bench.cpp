@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "bench/bench_app.h"
 #include "platform/headless/headless_app.h"
 
@@ -17,7 +17,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream out;
         lv::HeadlessApp app(lv::bench::appOptions(dir), out);
-        app.start(lv::bench::startApp);
+        app.start(lv::makeAppStarter());
         benchmark::DoNotOptimize(out.str().size());
     }
 }
@@ -28,7 +28,7 @@ void BM_SceneChange(benchmark::State& state, const char* room) {
     const std::string dir = lv::bench::freshDir("lumavoc-bench-change");
     std::ostringstream out;
     lv::HeadlessApp app(lv::bench::appOptions(dir), out);
-    app.start(lv::bench::startApp);
+    app.start(lv::makeAppStarter());
     for (auto _ : state) {
         app.engine().scenes().removeAll();
         app.engine().scenes().goTo(room, lv::Transition::fade(500));

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "platform/services/options.h"
 
 namespace lv::bench {
@@ -17,12 +17,6 @@ inline Options appOptions(const std::string& dataDir) {
     o.tempDir = dataDir;
     o.assets = LUMAVOC_SOURCE_DIR "/assets";
     return o;
-}
-
-inline std::shared_ptr<void> startApp(Services& services) {
-    auto app = std::make_shared<App>(services);
-    app->start();
-    return app;
 }
 
 // An empty directory of that name under the system's temporary directory.

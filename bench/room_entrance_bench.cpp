@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "bench/bench_app.h"
 #include "platform/headless/headless_app.h"
 #include "platform/sdl/diagnostics.h"
@@ -124,7 +124,7 @@ void BM_ColdRoomEntrance(benchmark::State& state, const char* room) {
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     std::ostringstream out;
     lv::HeadlessApp app(lv::bench::appOptions(dir.string()), out);
-    app.start(lv::bench::startApp);
+    app.start(lv::makeAppStarter());
     // The font is open from start-up in the app; only the pictures start cold.
     lv::Diagnostics diagnostics;
     lv::FontLibrary fonts(diagnostics);

@@ -9,48 +9,86 @@ if(NOT EXISTS "${LUMAVOC_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 set(web_lib "${LUMAVOC_WEB_PREFIX}/lib")
 
-# Designated initializers leave fields to their defaults on purpose; EM_ASM names its
-# arguments $0, $1, ...
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers
-  -Wno-dollar-in-identifier-extension)
+include(${CMAKE_SOURCE_DIR}/cmake/layers.cmake)
+# EM_ASM names its arguments $0, $1, ...
+add_compile_options(-Wno-dollar-in-identifier-extension)
 
 # The libraries are named by file: `-lSDL2_mixer` and the like would switch on emscripten's
-# own ports, which download their sources.
+# own ports, which download their sources. The window and sound libraries are the backend's;
+# the XML reader, JSON and SQLite serve the layers that use them.
 add_library(lumavoc_web_libs INTERFACE)
-target_include_directories(lumavoc_web_libs SYSTEM INTERFACE
-  "${LUMAVOC_WEB_PREFIX}/include/SDL2" "${LUMAVOC_WEB_PREFIX}/include")
+target_include_directories(lumavoc_web_libs SYSTEM INTERFACE "${LUMAVOC_WEB_PREFIX}/include")
 target_link_libraries(lumavoc_web_libs INTERFACE
+  "${web_lib}/libpugixml.a" "${web_lib}/libsqlite3.a")
+add_library(lumavoc_web_sdl INTERFACE)
+target_include_directories(lumavoc_web_sdl SYSTEM INTERFACE "${LUMAVOC_WEB_PREFIX}/include/SDL2")
+target_link_libraries(lumavoc_web_sdl INTERFACE
   "${web_lib}/libSDL2_image.a" "${web_lib}/libSDL2_ttf.a" "${web_lib}/libSDL2_mixer.a"
   "${web_lib}/libSDL2.a" "${web_lib}/libharfbuzz.a" "${web_lib}/libpng16.a"
-  "${web_lib}/libfreetype.a" "${web_lib}/libz.a"
-  "${web_lib}/libpugixml.a" "${web_lib}/libsqlite3.a")
+  "${web_lib}/libfreetype.a" "${web_lib}/libz.a")
 
-# The engine, services and headless backend; of the network layer only what the browser can
-# do. Requests go through the browser's fetch (platform/net/browser/), not libcurl, and the
-# sign-in comes back to a page of the app rather than to a loopback listener.
-file(GLOB LUMAVOC_PLATFORM_SOURCES CONFIGURE_DEPENDS
-  platform/engine/*.cpp platform/services/*.cpp platform/headless/*.cpp
+# The same layers as the desktop build (see the CMakeLists.txt at the root).
+file(GLOB LUMAVOC_ENGINE_SOURCES CONFIGURE_DEPENDS
+  platform/engine/*.cpp)
+add_library(lumavoc_engine STATIC ${LUMAVOC_ENGINE_SOURCES})
+lumavoc_layer_folders(lumavoc_engine platform/engine)
+lumavoc_warnings(lumavoc_engine)
+
+file(GLOB LUMAVOC_SERVICES_SOURCES CONFIGURE_DEPENDS
+  platform/services/*.cpp)
+add_library(lumavoc_services STATIC ${LUMAVOC_SERVICES_SOURCES})
+lumavoc_layer_folders(lumavoc_services platform/services)
+lumavoc_warnings(lumavoc_services)
+target_link_libraries(lumavoc_services PUBLIC lumavoc_engine lumavoc_web_libs)
+
+file(GLOB LUMAVOC_HEADLESS_SOURCES CONFIGURE_DEPENDS
+  platform/headless/*.cpp)
+add_library(lumavoc_headless STATIC ${LUMAVOC_HEADLESS_SOURCES})
+lumavoc_layer_folders(lumavoc_headless platform/headless)
+lumavoc_warnings(lumavoc_headless)
+target_link_libraries(lumavoc_headless PUBLIC lumavoc_services)
+
+# Of the network layer only what the browser can do. Requests go through the browser's fetch
+# (platform/net/browser/), not libcurl, and the sign-in comes back to a page of the app rather
+# than to a loopback listener.
+file(GLOB LUMAVOC_NET_SOURCES CONFIGURE_DEPENDS
   platform/net/browser/*.cpp)
 # Until the browser's own sign-in is in, a client that says sharing is not available here.
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/platform/net/browser/browser_facebook_client.cpp)
-  list(APPEND LUMAVOC_PLATFORM_SOURCES platform/net/browser/fallback/no_facebook_client.cpp)
+  list(APPEND LUMAVOC_NET_SOURCES platform/net/browser/fallback/no_facebook_client.cpp)
 endif()
-add_library(lumavoc_platform STATIC ${LUMAVOC_PLATFORM_SOURCES})
-target_include_directories(lumavoc_platform PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(lumavoc_platform PUBLIC lumavoc_web_libs)
-
-file(GLOB_RECURSE LUMAVOC_PRODUCT_SOURCES CONFIGURE_DEPENDS
-  app/*.cpp progress/*.cpp scenes/*.cpp)
-list(FILTER LUMAVOC_PRODUCT_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
-add_library(lumavoc_product STATIC ${LUMAVOC_PRODUCT_SOURCES})
-target_link_libraries(lumavoc_product PUBLIC lumavoc_platform)
+add_library(lumavoc_net STATIC ${LUMAVOC_NET_SOURCES})
+lumavoc_layer_folders(lumavoc_net platform/net)
+lumavoc_warnings(lumavoc_net)
+target_link_libraries(lumavoc_net PUBLIC lumavoc_services)
 
 # The backend: the desktop's files, with the browser's own main loop and font locator in
 # place of the window loop's driver and fontconfig.
-file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp platform/sdl/browser/*.cpp)
+file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS
+  platform/sdl/*.cpp
+  platform/sdl/browser/*.cpp)
 list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator)\\.cpp$")
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
-target_link_libraries(lumavoc_sdl PUBLIC lumavoc_platform)
+lumavoc_layer_folders(lumavoc_sdl platform/sdl)
+lumavoc_warnings(lumavoc_sdl)
+target_link_libraries(lumavoc_sdl PUBLIC lumavoc_services
+  PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl)
+
+file(GLOB_RECURSE LUMAVOC_PRODUCT_SOURCES CONFIGURE_DEPENDS
+  progress/*.cpp
+  scenes/*.cpp)
+add_library(lumavoc_product STATIC ${LUMAVOC_PRODUCT_SOURCES})
+lumavoc_layer_folders(lumavoc_product progress scenes)
+lumavoc_warnings(lumavoc_product)
+target_link_libraries(lumavoc_product PUBLIC lumavoc_services)
+
+file(GLOB LUMAVOC_APP_SOURCES CONFIGURE_DEPENDS
+  app/*.cpp)
+list(FILTER LUMAVOC_APP_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
+add_library(lumavoc_app STATIC ${LUMAVOC_APP_SOURCES})
+lumavoc_layer_folders(lumavoc_app app)
+lumavoc_warnings(lumavoc_app)
+target_link_libraries(lumavoc_app PUBLIC lumavoc_product)
 
 # Given by file: the names start with '$', which no shell or build tool leaves alone.
 file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json
@@ -65,7 +103,8 @@ set(LUMAVOC_WEB_LINK_OPTIONS
 
 # The page's module: assets arrive as packs, the progress lives in IndexedDB.
 add_executable(lumavoc app/main.cpp)
-target_link_libraries(lumavoc PRIVATE lumavoc_product lumavoc_sdl)
+lumavoc_warnings(lumavoc)
+target_link_libraries(lumavoc PRIVATE lumavoc_app lumavoc_headless lumavoc_sdl)
 target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets"
   LUMAVOC_VERSION="${PROJECT_VERSION}")
 set_target_properties(lumavoc PROPERTIES
@@ -78,7 +117,8 @@ set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
 
 # The script driver under node: the same program reading and writing the real file system.
 add_executable(lumavoc_node app/main.cpp)
-target_link_libraries(lumavoc_node PRIVATE lumavoc_product lumavoc_sdl)
+lumavoc_warnings(lumavoc_node)
+target_link_libraries(lumavoc_node PRIVATE lumavoc_app lumavoc_headless lumavoc_sdl)
 target_compile_definitions(lumavoc_node PRIVATE
   LUMAVOC_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets" LUMAVOC_VERSION="${PROJECT_VERSION}"
   LUMAVOC_FONT_DIR="${CMAKE_BINARY_DIR}/dist/fonts")

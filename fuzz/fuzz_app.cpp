@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app.h"
-#include "app/scene_names.h"
+#include "app/app_starter.h"
 #include "platform/services/console.h"
 #include "progress/progress_store.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv::fuzz {
 
@@ -73,12 +73,7 @@ FuzzApp::FuzzApp(const FuzzAppConfig& config) {
     o.assets = config.assets;
     o.settings = config.settings;
     app_ = std::make_unique<HeadlessApp>(o, out_);
-    app_->start([this](Services& services) {
-        auto app = std::make_shared<App>(services);
-        context_ = &app->context();
-        app->start();
-        return std::shared_ptr<void>(app);
-    });
+    app_->start(makeAppStarter({.beforeStart = [this](App& app) { context_ = &app.context(); }}));
 }
 
 FuzzApp::~FuzzApp() {

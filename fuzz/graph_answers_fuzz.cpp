@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/scene_names.h"
 #include "fuzz/fuzz_app.h"
 #include "fuzz/scratch.h"
+#include "scenes/common/app_context.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/share/profile_picture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "app/scene_names.h"
 #include "fuzz/fuzz_app.h"
 #include "fuzz/scratch.h"
 #include "platform/services/xml.h"
+#include "scenes/common/app_context.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/quiz/question_set.h"
 
 namespace {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "platform/headless/script_driver.h"
+#include "platform/services/app_starter.h"
 #include "platform/services/options.h"
+#include "platform/services/script_backend.h"
 
 namespace lv {
 

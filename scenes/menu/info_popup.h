@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "platform/engine/node.h"
+#include "scenes/common/app_context.h"
 
 namespace lv {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/scene_names.h"
 #include "platform/engine/geometry.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv::menu {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"

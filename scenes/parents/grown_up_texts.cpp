@@ -1,6 +1,6 @@
 #include "scenes/parents/grown_up_texts.h"
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "scenes/parents/number_words.h"
 #include "scenes/rooms/language.h"
 

@@ -1,9 +1,9 @@
 #include "scenes/parents/parent_area.h"
 
-#include "app/app_context.h"
 #include "platform/engine/display.h"
 #include "platform/engine/scene.h"
 #include "progress/progress_store.h"
+#include "scenes/common/app_context.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/pictures.h"

@@ -1,8 +1,8 @@
 #include "scenes/parents/parental_gate.h"
 
-#include "app/app_context.h"
 #include "platform/engine/display.h"
 #include "platform/engine/scene.h"
+#include "scenes/common/app_context.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/pictures.h"

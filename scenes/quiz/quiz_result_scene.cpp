@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/share/congratulations_popup.h"

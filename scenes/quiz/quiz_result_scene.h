@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/common/app_context.h"
 
 namespace lv {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
-#include "app/session.h"
 #include "platform/services/console.h"
 #include "platform/services/random.h"
+#include "scenes/common/session.h"
 #include "scenes/quiz/question_set.h"
 
 namespace lv {

@@ -1,4 +1,4 @@
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/rooms/room_table.h"
 
 namespace lv {

@@ -1,8 +1,8 @@
 #include "scenes/rooms/room_scene.h"
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/pictures.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_layout.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/common/app_context.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_tutorial.h"
 #include "scenes/rooms/word_list.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
 #include "platform/engine/scene.h"
+#include "scenes/common/app_context.h"
 #include "scenes/parents/parental_gate.h"
 #include "scenes/share/share_sign_in.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/session.h"
+#include "scenes/common/app_context.h"
+#include "scenes/common/session.h"
 
 namespace lv {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/scene_names.h"
 #include "platform/engine/display.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/pictures.h"
 #include "scenes/share/share_sign_in.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/share/share_sign_in.h"
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/share/profile_picture.h"
 
 namespace lv {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
 #include "platform/engine/scene.h"
 #include "platform/services/facebook.h"
+#include "scenes/common/app_context.h"
 
 namespace lv {
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/app_context.h"
 #include "platform/headless/headless_app.h"
+#include "scenes/common/app_context.h"
 #include "scenes/menu/menu_scene.h"
 #include "tests/support/test_app.h"
 

@@ -2,7 +2,7 @@
 // first run in the same file, and an older store opens with everything on.
 #include <gtest/gtest.h>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/menu/menu_support.h"
@@ -230,12 +230,8 @@ TEST_F(ParentArea, ARunMutedAsAWholeStaysMutedAndKeepsTheStoredChoices) {
     options.tempDir = temp.path();
     options.assets = LUMAVOC_SOURCE_DIR "/assets";
     HeadlessApp run(options, out);
-    run.start([](Services& services) {
-        auto app = std::make_shared<App>(services);
-        app->context().muting.muteThisRun();
-        app->start();
-        return std::shared_ptr<void>(app);
-    });
+    run.start(
+        makeAppStarter({.beforeStart = [](App& app) { app.context().muting.muteThisRun(); }}));
     for (const char* line :
          {"tap-on infoButton", "tap-on parentButton", "gate-solve", "tap-on parentMusic",
           "tap-on parentMusic", "tap-on parentClose", "tap-on closeButton", "tap-on Living Room"}) {

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/parents/number_words.h"
 #include "tests/e2e/e2e_support.h"

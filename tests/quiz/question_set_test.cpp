@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/session.h"
 #include "platform/services/random.h"
+#include "scenes/common/session.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_set_choice.h"
 #include "tests/quiz/quiz_fixture.h"

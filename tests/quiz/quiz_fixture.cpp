@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 
 namespace lv::test {
 

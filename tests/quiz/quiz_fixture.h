@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "scenes/common/session.h"
 #include "tests/support/test_app.h"
 
 namespace lv::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 #include "tests/quiz/quiz_fixture.h"
 
 namespace lv::test {

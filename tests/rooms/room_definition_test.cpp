@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_context.h"
-#include "app/scene_names.h"
+#include "scenes/common/app_context.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/rooms/room_layout.h"
 
 namespace lv::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 #include "tests/rooms/room_fixture.h"
 
 namespace lv::test {

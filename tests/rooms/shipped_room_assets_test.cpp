@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/app_context.h"
-#include "app/scene_names.h"
+#include "scenes/common/app_context.h"
+#include "scenes/common/scene_names.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/word_list.h"

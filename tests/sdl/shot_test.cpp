@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/headless/dump.h"
 #include "platform/headless/headless_services.h"
+#include "platform/headless/script_driver.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/services.h"

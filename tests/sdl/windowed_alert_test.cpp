@@ -16,7 +16,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 #include "platform/sdl/alert_panel.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -87,12 +87,10 @@ std::vector<pid_t> childrenOfThisProcess(pid_t except) {
     options.dataDir = dir.file("data");
     options.tempDir = dir.file("tmp");
     options.windowSize = "1024x768";
-    const int status = runWindowed(options, [](Services& services) {
-        auto app = std::make_shared<App>(services);
-        app->start();
-        services.system.alert(kTitle, kMessage, {"OK"});
-        return std::shared_ptr<void>(app);
-    });
+    const int status =
+        runWindowed(options, makeAppStarter({.afterStart = [](App& app) {
+                        app.context().services.system.alert(kTitle, kMessage, {"OK"});
+                    }}));
     std::cout.flush();
     // Straight out: nothing of the test framework runs in the child.
     ::_exit(status);

@@ -1,6 +1,6 @@
 // Muting reaches the sound service: muted events are marked, music muted while it plays says so,
 // and a run muted from the command line stays muted whatever the grown-ups choose.
-#include "app/muting.h"
+#include "scenes/common/muting.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "app/app.h"
-#include "app/scene_names.h"
 #include "platform/headless/headless_services.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
+#include "scenes/common/scene_names.h"
 #include "tests/share/net_test_support.h"
 #include "tests/share/popup_host.h"
 #include "tests/support/console_lines.h"

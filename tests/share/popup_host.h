@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/app_context.h"
 #include "platform/engine/display.h"
 #include "platform/engine/scene.h"
+#include "scenes/common/app_context.h"
 #include "scenes/share/congratulations_popup.h"
 
 namespace lv::test {

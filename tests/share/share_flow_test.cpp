@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/scene_names.h"
 #include "platform/services/file_names.h"
+#include "scenes/common/scene_names.h"
 #include "tests/share/popup_host.h"
 #include "tests/support/test_app.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <random>
 
-#include "app/app.h"
+#include "app/app_starter.h"
 
 namespace lv::test {
 
@@ -45,12 +45,7 @@ TestApp::TestApp(TestAppConfig config) {
     o.assets = config.assets;
     o.settings = config.settings;
     app_ = std::make_unique<HeadlessApp>(o, out_);
-    app_->start([this](Services& services) {
-        auto app = std::make_shared<App>(services);
-        context_ = &app->context();
-        app->start();
-        return std::shared_ptr<void>(app);
-    });
+    app_->start(makeAppStarter({.beforeStart = [this](App& app) { context_ = &app.context(); }}));
     collect();
 }
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "app/app.h"
-#include "app/scene_names.h"
 #include "platform/headless/headless_services.h"
 #include "platform/services/mt_random.h"
+#include "scenes/common/scene_names.h"
 #include "tests/support/test_app.h"
 
 namespace lv::test {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/muting.h"
-#include "app/session.h"
 #include "platform/engine/engine.h"
 #include "platform/services/services.h"
 #include "progress/progress_store.h"
+#include "scenes/common/muting.h"
+#include "scenes/common/session.h"
 
 namespace lv {
 

@@ -1,6 +1,6 @@
-#include "app/app_context.h"
+#include "scenes/common/app_context.h"
 
-#include "app/scene_names.h"
+#include "scenes/common/scene_names.h"
 
 namespace lv {
 

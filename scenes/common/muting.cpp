@@ -1,4 +1,4 @@
-#include "app/muting.h"
+#include "scenes/common/muting.h"
 
 namespace lv {
 
