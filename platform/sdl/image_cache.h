@@ -82,10 +82,7 @@ class ImageCache {
     std::size_t bytes() const {
         return bytes_;
     }
-    // How many pictures are held, missing ones included; for tests.
-    std::size_t size() const {
-        return pictures_.size();
-    }
+    // Whether a picture is held, as a texture or as known to be missing; for tests.
     bool holds(const std::string& assetPath) const {
         return pictures_.count(assetPath) != 0;
     }
