@@ -207,9 +207,10 @@ void FrameRenderer::drawSprite(const SpriteNode& sprite, double layerAlpha) {
     // cell is cut in points and handed to the texture as a fraction of the sheet.
     const double left = sheet.frameLeft(sprite.frame);
     const double top = sheet.frameTop(sprite.frame);
-    // Half a pixel in from the cell's edges, so that smoothing never pulls in the neighbour.
-    const double insetU = 0.5 / picture->pixelWidth;
-    const double insetV = 0.5 / picture->pixelHeight;
+    // The cell exactly: frames keep a clear rim, so smoothing across the cell's edge pulls in
+    // nothing of the neighbour, and the frame lines up with the still it replaces.
+    const double insetU = 0;
+    const double insetV = 0;
     const UvRect uv{left / sheet.sheetWidth + insetU, top / sheet.sheetHeight + insetV,
                     (left + sheet.frameWidth) / sheet.sheetWidth - insetU,
                     (top + sheet.frameHeight) / sheet.sheetHeight - insetV};
