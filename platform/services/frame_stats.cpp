@@ -84,8 +84,8 @@ FrameStats::~FrameStats() {
                   "interval-worst-ms %.3f peak-rss-mib %.1f texture-mib %.1f "
                   "texture-peak-mib %.1f\n",
                   s.frames, s.p50, s.p99, s.worst, s.overBudget, s.workP99, s.workWorst,
-                  s.intervalP99, s.intervalWorst,
-                  mib(peakResidentBytes()), mib(textures), mib(std::max(texturePeak_, textures)));
+                  s.intervalP99, s.intervalWorst, mib(peakResidentBytes()), mib(textures),
+                  mib(std::max(texturePeak_, textures)));
     out_ << line;
 }
 
