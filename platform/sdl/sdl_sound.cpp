@@ -65,15 +65,13 @@ void SdlSound::start() {
             // waited for when audio shuts down: shut down now, off this thread. Nothing else
             // starts or stops an SDL subsystem until the destructor has joined it.
             audioUp_ = false;
-            auto shutDown = [] {
+            auto shutDown = [](void*) {
                 Mix_Quit();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return 0;
             };
-            if (kThreads) {
-                closing_ = std::thread(shutDown);
-            } else {
-                shutDown();
-            }
+            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", nullptr);
+            if (!closing_) shutDown(nullptr);
         }
         return;
     }
@@ -94,7 +92,7 @@ SdlSound::~SdlSound() {
     music_.reset();
     chunks_.clear();
     loaded_.clear();
-    if (closing_.joinable()) closing_.join();
+    if (closing_) SDL_WaitThread(closing_, nullptr);
     if (open_ && leaveOpen_) {
         // The process ends next and closes the device with it; closing it here would wait for
         // SDL's audio threads.
@@ -157,7 +155,19 @@ void SdlSound::load(const std::string& file) {
             std::find(queued_.begin(), queued_.end(), file) != queued_.end())
             return;
         queued_.push_back(file);
-        if (!loader_.joinable()) loader_ = std::thread([this] { loaderWork(); });
+        if (!loader_) {
+            loader_ = SDL_CreateThread(
+                [](void* sound) {
+                    static_cast<SdlSound*>(sound)->loaderWork();
+                    return 0;
+                },
+                "sound loader", this);
+            // Without it, a sound is decoded when first played, as it always was.
+            if (!loader_) {
+                queued_.clear();
+                return;
+            }
+        }
     }
     changed_.notify_all();
 }
@@ -189,7 +199,8 @@ void SdlSound::stopLoader() {
         queued_.clear();
     }
     changed_.notify_all();
-    if (loader_.joinable()) loader_.join();
+    if (loader_) SDL_WaitThread(loader_, nullptr);
+    loader_ = nullptr;
 }
 
 Mix_Chunk* SdlSound::chunk(const std::string& file) {

@@ -7,11 +7,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/services/sound.h"
+
+struct SDL_Thread;
 
 namespace lv {
 
@@ -73,7 +74,9 @@ class SdlSound : public Sound {
     bool started_ = false;
     bool open_ = false;
     bool leaveOpen_ = false;
-    std::thread closing_;  // shuts SDL's audio down after a device that could not be opened
+    // SDL's own threads, so that SDL frees what it keeps per thread (its error text) when they
+    // end. This one shuts SDL's audio down after a device that could not be opened.
+    SDL_Thread* closing_ = nullptr;
     MusicPtr music_;
     std::optional<MusicSpec> waitingMusic_;  // asked for before the device was up
     std::vector<std::string> waitingLoads_;  // named before the device was up
@@ -90,7 +93,7 @@ class SdlSound : public Sound {
     std::optional<std::string> loading_;
     std::map<std::string, Loaded> loaded_;
     bool stopping_ = false;
-    std::thread loader_;
+    SDL_Thread* loader_ = nullptr;
 };
 
 }  // namespace lv
