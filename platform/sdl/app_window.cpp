@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_handles.h"
+
 namespace lv {
 
 std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize size, Screen screen,
@@ -94,13 +96,12 @@ Screen AppWindow::screen() const {
 }
 
 bool AppWindow::setIcon(const std::string& file, std::string& error) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    const SurfacePtr icon(IMG_Load(file.c_str()));
     if (!icon) {
         error = IMG_GetError();
         return false;
     }
-    SDL_SetWindowIcon(sdlWindow_, icon);
-    SDL_FreeSurface(icon);
+    SDL_SetWindowIcon(sdlWindow_, icon.get());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/diagnostics.h"
+#include "platform/sdl/font_choice_cache.h"
 #include "platform/sdl/sdl_libraries.h"
 
 namespace lv {
@@ -14,15 +15,28 @@ namespace {
 
 // Sizes beyond this are clamped: a runaway size must not ask SDL_ttf for a huge glyph cache.
 constexpr int kMaxPixelSize = 512;
+// Measurements kept before they are all let go: a changing text (a counter, a name) must not
+// pile them up.
+constexpr std::size_t kMaxMeasured = 4096;
 
 }  // namespace
 
-FontLibrary::FontLibrary(Diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+FontLibrary::FontLibrary(Diagnostics& diagnostics, std::string choiceFile)
+    : diagnostics_(diagnostics), choiceFile_(std::move(choiceFile)) {}
 
+// The faces close before SDL_ttf does.
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    regular_.font.reset();
+    bold_.font.reset();
+}
+
+std::string FontLibrary::defaultChoiceFile() {
+#ifdef __EMSCRIPTEN__
+    // The page's font is its own file, found without a lookup worth keeping.
+    return {};
+#else
+    return defaultFontChoiceFile();
+#endif
 }
 
 int FontLibrary::pixelSize(double fontSize, double scale) {
@@ -39,37 +53,71 @@ bool FontLibrary::ready() {
         diagnostics_.say("text cannot be drawn: " + libraries_->error());
         return false;
     }
+    choice_ = readFontChoice(choiceFile_);
+    if (choice_) return true;
     std::string why;
     choice_ = locateAppFont(why);
-    if (!choice_) diagnostics_.say("text cannot be drawn: " + why);
-    return choice_.has_value();
+    if (!choice_) {
+        diagnostics_.say("text cannot be drawn: " + why);
+        return false;
+    }
+    writeFontChoice(choiceFile_, *choice_);
+    return true;
+}
+
+FontLibrary::Face& FontLibrary::open(bool bold) {
+    Face& face = bold ? bold_ : regular_;
+    if (face.tried) return face;
+    face.tried = true;
+    const FontFace& file = bold ? choice_->bold : choice_->regular;
+    // Opened at the size first asked for; later sizes are set on the same face.
+    face.font.reset(TTF_OpenFontIndex(file.file.c_str(), 16, file.index));
+    face.pixelSize = 16;
+    if (!face.font) {
+        diagnostics_.once("font:" + file.file,
+                          file.file + ": cannot be opened: " + std::string(TTF_GetError()));
+    } else if (bold && file.file == choice_->regular.file && file.index == choice_->regular.index) {
+        // No bold face of its own: SDL_ttf thickens the regular one.
+        TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+    }
+    return face;
 }
 
 TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
     if (!ready()) return nullptr;
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const FontFace& face = bold ? choice_->bold : choice_->regular;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!font) {
-        diagnostics_.once("font:" + face.file,
-                          face.file + ": cannot be opened: " + std::string(TTF_GetError()));
-    } else if (bold && face.file == choice_->regular.file && face.index == choice_->regular.index) {
-        // No bold face of its own: SDL_ttf thickens the regular one.
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    Face& face = open(bold);
+    if (!face.font) return nullptr;
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            diagnostics_.once("font-size:" + std::to_string(pixelSize),
+                              "text cannot be set at " + std::to_string(pixelSize) +
+                                  " px: " + std::string(TTF_GetError()));
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
     }
-    fonts_[key] = font;
-    return font;
+    return face.font.get();
 }
 
 std::optional<Size> FontLibrary::measure(const std::string& text, double fontSize, bool bold) {
-    TTF_Font* f = font(pixelSize(fontSize, 1), bold);
-    if (!f) return std::nullopt;
-    int w = 0;
-    int h = 0;
-    if (text.empty()) return Size{0, static_cast<double>(TTF_FontHeight(f))};
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return std::nullopt;
-    return Size{static_cast<double>(w), static_cast<double>(h)};
+    const int px = pixelSize(fontSize, 1);
+    auto key = std::make_tuple(text, px, bold);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    std::optional<Size> size;
+    if (TTF_Font* f = font(px, bold)) {
+        int w = 0;
+        int h = 0;
+        if (text.empty()) {
+            size = Size{0, static_cast<double>(TTF_FontHeight(f))};
+        } else if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) {
+            size = Size{static_cast<double>(w), static_cast<double>(h)};
+        }
+    }
+    // No font is not kept: it is told once and stays so anyway.
+    if (!size) return size;
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    measured_.emplace(std::move(key), size);
+    return size;
 }
 
 Size TtfTextMetrics::measure(const std::string& text, double fontSize, bool bold) {

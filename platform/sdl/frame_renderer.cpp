@@ -175,6 +175,7 @@ void FrameRenderer::drawFrame(Engine& engine) {
     }
     if (offscreen) layers_.endFrame();
     texts_.endFrame();
+    images_.endFrame();
 }
 
 void FrameRenderer::drawSteps(const std::vector<DrawStep>& steps, double passAlpha,
@@ -258,10 +259,10 @@ void FrameRenderer::drawImage(const std::string& image, const Node& node, double
         size = {picture->pixelWidth / picture->density, picture->pixelHeight / picture->density};
     }
     const SDL_FRect dst = centredRect(node.pos, size);
-    SDL_SetTextureColorMod(picture->texture, node.tint.r, node.tint.g, node.tint.b);
-    SDL_SetTextureAlphaMod(picture->texture, alpha);
-    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &dst, node.rotation, nullptr,
-                      SDL_FLIP_NONE);
+    SDL_Texture* texture = picture->texture.get();
+    SDL_SetTextureColorMod(texture, node.tint.r, node.tint.g, node.tint.b);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, node.rotation, nullptr, SDL_FLIP_NONE);
 }
 
 void FrameRenderer::drawSprite(const SpriteNode& sprite, double opacity) {
@@ -284,7 +285,8 @@ void FrameRenderer::drawSprite(const SpriteNode& sprite, double opacity) {
     const SDL_Color color{sprite.tint.r, sprite.tint.g, sprite.tint.b,
                           toByte(opacity * channel(sprite.tint.a))};
     if (color.a == 0) return;
-    drawQuad(renderer_, picture->texture, uv, sprite.pos, sprite.size, sprite.rotation, color);
+    drawQuad(renderer_, picture->texture.get(), uv, sprite.pos, sprite.size, sprite.rotation,
+             color);
 }
 
 void FrameRenderer::drawText(const TextNode& text, double opacity) {
@@ -309,8 +311,8 @@ void FrameRenderer::drawText(const TextNode& text, double opacity) {
     // Turned about the box's centre, as every element turns about its own.
     const SDL_FPoint pivot{static_cast<float>(text.box->w / 2),
                            static_cast<float>(text.box->h / 2)};
-    SDL_SetTextureAlphaMod(rendered.texture, alpha);
-    SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &dst, text.rotation, &pivot,
+    SDL_SetTextureAlphaMod(rendered.texture.get(), alpha);
+    SDL_RenderCopyExF(renderer_, rendered.texture.get(), nullptr, &dst, text.rotation, &pivot,
                       SDL_FLIP_NONE);
 }
 
@@ -336,8 +338,9 @@ void FrameRenderer::drawLine(const std::string& text, double fontSize, bool bold
     const TextCache::Rendered& rendered = texts_.get(key);
     if (!rendered.texture) return;
     const SDL_FRect dst = centredRect(centre, *measured);
-    SDL_SetTextureAlphaMod(rendered.texture, a);
-    SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureAlphaMod(rendered.texture.get(), a);
+    SDL_RenderCopyExF(renderer_, rendered.texture.get(), nullptr, &dst, rotation, nullptr,
+                      SDL_FLIP_NONE);
 }
 
 void FrameRenderer::drawPlaceholder(const Node& node, double opacity) {

@@ -54,6 +54,8 @@ class FrameRenderer {
     // Textures of prefetched pictures, made until `budgetMs` are spent. True when more wait.
     bool uploadPrefetched(double budgetMs) { return images_.uploadPrefetched(budgetMs); }
     ImageCache& images() { return images_; }
+    // The bytes held in textures of pictures and texts.
+    std::size_t textureBytes() const { return images_.bytes() + texts_.bytes(); }
 
     // The background, the scenes (with the fade, if one runs) and the layer above all scenes.
     void drawFrame(Engine& engine);

@@ -9,8 +9,22 @@
 
 namespace lv {
 
-ImageCache::ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics, DecodeFn decode)
-    : renderer_(renderer), diagnostics_(diagnostics), decode_(std::move(decode)) {}
+namespace {
+
+std::size_t textureBytes(const ImageCache::Picture& picture) {
+    if (!picture.texture) return 0;
+    return static_cast<std::size_t>(picture.pixelWidth) *
+           static_cast<std::size_t>(picture.pixelHeight) * 4;
+}
+
+}  // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer, Diagnostics& diagnostics, DecodeFn decode,
+                       std::size_t budgetBytes)
+    : renderer_(renderer),
+      diagnostics_(diagnostics),
+      decode_(std::move(decode)),
+      budget_(budgetBytes) {}
 
 ImageCache::~ImageCache() {
     decoder_.reset();
@@ -18,10 +32,8 @@ ImageCache::~ImageCache() {
 }
 
 void ImageCache::clear() {
-    for (auto& [path, picture] : pictures_) {
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
-    }
     pictures_.clear();
+    bytes_ = 0;
     ++generation_;
     if (decoder_) decoder_->dropQueued();
 }
@@ -54,15 +66,39 @@ ImageCache::Picture ImageCache::upload(DecodedPicture decoded) {
         diagnostics_.once("image:" + file, file + ": cannot be loaded: " + decoded.error);
         return picture;
     }
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface.get());
+    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
     picture.pixelWidth = decoded.surface->w;
     picture.pixelHeight = decoded.surface->h;
+    // The pixels live on in the texture only.
+    decoded.surface.reset();
     if (!picture.texture) {
         diagnostics_.once("image:" + file, file + ": cannot be made a texture: " + SDL_GetError());
         return picture;
     }
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
     return picture;
+}
+
+void ImageCache::keep(const std::string& assetPath, Picture picture) {
+    bytes_ += textureBytes(picture);
+    pictures_.emplace(assetPath, Entry{std::move(picture), frame_});
+}
+
+void ImageCache::endFrame() {
+    ++frame_;
+    if (bytes_ <= budget_) return;
+    // Oldest first; a picture of the frame just drawn stays, whatever the budget.
+    std::multimap<std::uint64_t, std::map<std::string, Entry>::iterator> byAge;
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+        if (it->second.picture.texture && it->second.lastDrawn + 1 < frame_) {
+            byAge.emplace(it->second.lastDrawn, it);
+        }
+    }
+    for (auto& [drawn, it] : byAge) {
+        if (bytes_ <= budget_) break;
+        bytes_ -= textureBytes(it->second.picture);
+        pictures_.erase(it);
+    }
 }
 
 ImageCache::Picture ImageCache::load(const std::string& assetPath) {
@@ -75,8 +111,12 @@ ImageCache::Picture ImageCache::load(const std::string& assetPath) {
 
 const ImageCache::Picture* ImageCache::get(const std::string& assetPath) {
     auto it = pictures_.find(assetPath);
-    if (it == pictures_.end()) it = pictures_.emplace(assetPath, load(assetPath)).first;
-    return it->second.texture ? &it->second : nullptr;
+    if (it == pictures_.end()) {
+        keep(assetPath, load(assetPath));
+        it = pictures_.find(assetPath);
+    }
+    it->second.lastDrawn = frame_;
+    return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
 void ImageCache::prefetch(const std::string& assetPath, Urgency urgency) {
@@ -98,7 +138,7 @@ bool ImageCache::uploadPrefetched(double budgetMs) {
         // Made for another root or resolution, or drawn (and so loaded) in the meantime.
         if (ready->generation == generation_ && !pictures_.count(ready->assetPath)) {
             const std::string path = ready->assetPath;
-            pictures_.emplace(path, upload(std::move(*ready)));
+            keep(path, upload(std::move(*ready)));
         }
         if (Clock::now() >= deadline) break;
     }

@@ -24,10 +24,6 @@ auto findJob(Jobs& jobs, const std::string& assetPath, std::uint64_t generation)
 
 }  // namespace
 
-void SurfaceFree::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
-
 SDL_Surface* decodeImageFile(const std::string& file) {
     return IMG_Load(file.c_str());
 }

@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/sdl/sdl_handles.h"
+
 struct SDL_Thread;
 
 namespace lv {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Turns a picture file into pixels; null when it cannot, with the reason in SDL's error of the
 // calling thread. Called from decoder threads as well as the event thread.

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/hushed_stderr.h"
-#include "platform/sdl/sdl_libraries.h"
 #include "platform/services/asset_path.h"
 #include "platform/services/mp3_length.h"
 
@@ -26,18 +26,32 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+#ifdef __EMSCRIPTEN__
+// The page has no threads: sounds named ahead are decoded when first played, and audio shuts
+// down where it fails.
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 }  // namespace
 
-SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics)
+SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics, Start when)
     : assetsRoot_(std::move(assetsRoot)), diagnostics_(diagnostics) {
+    if (when == Start::Now) start();
+}
+
+void SdlSound::start() {
+    if (started_) return;
+    started_ = true;
     std::string off;
     std::string noMp3;
     {
         HushedStderr quiet;
-        audio_ = std::make_unique<SdlLibraries>(SDL_INIT_AUDIO);
-        if (!audio_->ok()) {
-            off = audio_->error();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            off = std::string("SDL: ") + SDL_GetError();
         } else {
+            audioUp_ = true;
             // The music and the spoken words are mp3; Debian's mixer decodes them through a
             // plug-in that may be missing.
             if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) noMp3 = Mix_GetError();
@@ -48,59 +62,179 @@ SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics)
     if (!noMp3.empty()) diagnostics_.say("sound: no mp3 decoder: " + noMp3);
     if (!off.empty()) {
         diagnostics_.say("sound is off: " + off);
+        waitingMusic_.reset();
+        waitingLoads_.clear();
+        if (audioUp_) {
+            // SDL watches for new devices on a thread that wakes ten times a second and is
+            // waited for when audio shuts down: shut down now, off this thread. Nothing else
+            // starts or stops an SDL subsystem until the destructor has joined it.
+            audioUp_ = false;
+            auto shutDown = [](void*) {
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return 0;
+            };
+            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", nullptr);
+            if (!closing_) shutDown(nullptr);
+        }
         return;
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kSpeechChannel + 1);
     open_ = true;
+    if (paused_) setPaused(true);
+    if (auto music = std::exchange(waitingMusic_, std::nullopt)) startMusic(*music);
+    for (const std::string& f : std::exchange(waitingLoads_, {})) load(f);
 }
 
 SdlSound::~SdlSound() {
+    stopLoader();
     if (open_) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
     }
-    if (music_) Mix_FreeMusic(music_);
-    for (auto& [file, chunk] : chunks_) {
-        if (chunk) Mix_FreeChunk(chunk);
+    // Halted, nothing plays them: they can go while the device is still open.
+    music_.reset();
+    chunks_.clear();
+    loaded_.clear();
+    if (closing_) SDL_WaitThread(closing_, nullptr);
+    if (open_ && leaveOpen_) {
+        // The process ends next and closes the device with it; closing it here would wait for
+        // SDL's audio threads.
+        Mix_Pause(-1);
+        return;
     }
     if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (audioUp_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void SdlSound::playMusic(const MusicSpec& request) {
-    if (!open_) return;
+    if (!started_) {
+        waitingMusic_ = request;
+        return;
+    }
+    if (open_) startMusic(request);
+}
+
+void SdlSound::startMusic(const MusicSpec& request) {
     const auto found = file(request.file);
     if (!found) return;
     const std::string& file = *found;
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    MusicPtr music(Mix_LoadMUS(file.c_str()));
     if (!music) {
         diagnostics_.once("sound:" + file, file + ": cannot be played: " + Mix_GetError());
         return;
     }
-    if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-    }
-    music_ = music;
+    if (music_) Mix_HaltMusic();
+    music_ = std::move(music);
     // SDL_mixer streams music outside its numbered channels, so the channel's volume is given
     // to the stream itself, and nothing else the app plays can take its place or its volume.
     musicVolume_ = request.volume;
     Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
     const int loops = request.loops < 0 ? -1 : request.loops;
     const int fadeMs = static_cast<int>(std::max(0.0, request.fadeInMs));
-    if (Mix_FadeInMusic(music_, loops, fadeMs) != 0) {
+    if (Mix_FadeInMusic(music_.get(), loops, fadeMs) != 0) {
         diagnostics_.say(file + ": cannot be played: " + Mix_GetError());
     }
 }
 
+void SdlSound::preload(const std::string& path) {
+    const auto found = assetFile(assetsRoot_, path);
+    // A path out of the assets is told when it is played, as ever.
+    if (!found || chunks_.count(*found)) return;
+    if (!started_) {
+        waitingLoads_.push_back(*found);
+        return;
+    }
+    if (open_) load(*found);
+}
+
+void SdlSound::load(const std::string& file) {
+    if (!kThreads) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (loaded_.count(file) || loading_ == file ||
+            std::find(queued_.begin(), queued_.end(), file) != queued_.end())
+            return;
+        queued_.push_back(file);
+        if (!loader_) {
+            loader_ = SDL_CreateThread(
+                [](void* sound) {
+                    static_cast<SdlSound*>(sound)->loaderWork();
+                    return 0;
+                },
+                "sound loader", this);
+            // Without it, a sound is decoded when first played, as it always was.
+            if (!loader_) {
+                queued_.clear();
+                return;
+            }
+        }
+    }
+    changed_.notify_all();
+}
+
+void SdlSound::loaderWork() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+        if (stopping_) return;
+        loading_ = queued_.front();
+        queued_.pop_front();
+        const std::string file = *loading_;
+        lock.unlock();
+        // Decoding reads only what the open device settled; it plays nothing.
+        Loaded result;
+        result.chunk.reset(Mix_LoadWAV(file.c_str()));
+        if (!result.chunk) result.error = Mix_GetError();
+        lock.lock();
+        loaded_.emplace(file, std::move(result));
+        loading_.reset();
+        changed_.notify_all();
+    }
+}
+
+void SdlSound::stopLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queued_.clear();
+    }
+    changed_.notify_all();
+    if (loader_) SDL_WaitThread(loader_, nullptr);
+    loader_ = nullptr;
+}
+
 Mix_Chunk* SdlSound::chunk(const std::string& file) {
     auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
-    if (!loaded) diagnostics_.once("sound:" + file, file + ": cannot be played: " + Mix_GetError());
-    chunks_[file] = loaded;
-    return loaded;
+    if (it != chunks_.end()) return it->second.get();
+    std::optional<Loaded> ready;
+    {
+        std::unique_lock lock(mutex_);
+        auto queued = std::find(queued_.begin(), queued_.end(), file);
+        if (queued != queued_.end()) {
+            // Not begun: decoding it here is no slower than waiting for the loader.
+            queued_.erase(queued);
+        } else {
+            changed_.wait(lock, [&] { return loading_ != file; });
+            if (auto done = loaded_.find(file); done != loaded_.end()) {
+                ready = std::move(done->second);
+                loaded_.erase(done);
+            }
+        }
+    }
+    if (!ready) {
+        ready.emplace();
+        ready->chunk.reset(Mix_LoadWAV(file.c_str()));
+        if (!ready->chunk) ready->error = Mix_GetError();
+    }
+    if (!ready->chunk) {
+        diagnostics_.once("sound:" + file, file + ": cannot be played: " + ready->error);
+    }
+    return chunks_.emplace(file, std::move(ready->chunk)).first->second.get();
 }
 
 std::optional<std::string> SdlSound::file(const std::string& path) {
@@ -147,6 +281,7 @@ double SdlSound::lengthMs(const std::string& path) {
 }
 
 void SdlSound::setPaused(bool paused) {
+    paused_ = paused;
     if (!open_) return;
     if (paused) {
         Mix_PauseMusic();

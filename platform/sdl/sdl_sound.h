@@ -1,56 +1,101 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/sdl/sdl_handles.h"
 #include "platform/services/sound.h"
 
-struct Mix_Chunk;
-struct _Mix_Music;
-typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
 
 namespace lv {
 
 class Diagnostics;
-class SdlLibraries;
 
 // Sound through SDL_mixer: one streamed music and short sounds played once each. A device or
 // file that cannot be opened is told once and leaves the app silent, never stopped.
+//
+// The device may be brought up late (Start::Deferred, then start()), so that a window shows its
+// first frame without waiting for the audio libraries; music asked for before then starts once
+// the device is up. Short sounds named ahead (preload) are decoded on a loader thread, so that a
+// tap finds its sound ready; one tapped before it is ready is waited for, never decoded twice.
+//
+// When the device cannot be opened, SDL's audio is shut down at once on a thread of its own,
+// so that no device-watching thread of SDL's keeps waking the app; the destructor waits for it.
+// With leaveOpenAtExit(), an open device is silenced but left to the process's end to close,
+// so that quitting waits for no audio thread.
 class SdlSound : public Sound {
   public:
-    SdlSound(std::string assetsRoot, Diagnostics& diagnostics);
+    enum class Start { Now, Deferred };
+    SdlSound(std::string assetsRoot, Diagnostics& diagnostics, Start when = Start::Now);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
+
+    // Brings the device up, once; nothing after the first call.
+    void start();
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;
     void speak(const std::string& file) override;
     void stopSpeaking() override;
     double lengthMs(const std::string& file) override;
+    void preload(const std::string& file) override;
     void setMusicMuted(bool muted) override;
     void setSoundsMuted(bool muted) override;
 
     // Holds the music and every sound where they are (a page that is hidden), or lets them go
     // on.
     void setPaused(bool paused);
+    // For the app's last moments: the destructor leaves an open device to the process's end.
+    void leaveOpenAtExit() { leaveOpen_ = true; }
 
   private:
+    // A short sound decoded, or why it could not be.
+    struct Loaded {
+        ChunkPtr chunk;
+        std::string error;
+    };
     Mix_Chunk* chunk(const std::string& file);
+    void load(const std::string& file);
+    void loaderWork();
+    void stopLoader();
     // The file behind an asset path; nothing, told once, when the path leads out of the assets.
     std::optional<std::string> file(const std::string& path);
+    void startMusic(const MusicSpec& music);
 
     std::string assetsRoot_;
     Diagnostics& diagnostics_;
-    std::unique_ptr<SdlLibraries> audio_;
+    bool audioUp_ = false;  // SDL's audio subsystem is held
+    bool started_ = false;
     bool open_ = false;
-    Mix_Music* music_ = nullptr;
+    bool leaveOpen_ = false;
+    // SDL's own threads, so that SDL frees what it keeps per thread (its error text) when they
+    // end. This one shuts SDL's audio down after a device that could not be opened.
+    SDL_Thread* closing_ = nullptr;
+    MusicPtr music_;
+    std::optional<MusicSpec> waitingMusic_;  // asked for before the device was up
+    std::vector<std::string> waitingLoads_;  // named before the device was up
     double musicVolume_ = 1;
     bool musicMuted_ = false;
     bool soundsMuted_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;  // null: cannot be loaded
+    bool paused_ = false;
+    std::map<std::string, ChunkPtr> chunks_;  // null: cannot be loaded
+
+    // The loader thread and what it shares with the event thread.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> queued_;
+    std::optional<std::string> loading_;
+    std::map<std::string, Loaded> loaded_;
+    bool stopping_ = false;
+    SDL_Thread* loader_ = nullptr;
 };
 
 }  // namespace lv

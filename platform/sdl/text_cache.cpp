@@ -14,6 +14,11 @@ constexpr std::uint64_t kKeepFrames = 300;
 // Below this many texts nothing is let go: a screen's worth stays whatever is shown.
 constexpr std::size_t kSmallCache = 256;
 
+std::size_t textureBytes(const TextCache::Rendered& r) {
+    if (!r.texture) return 0;
+    return static_cast<std::size_t>(r.pixelWidth) * static_cast<std::size_t>(r.pixelHeight) * 4;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -24,10 +29,13 @@ TextCache::~TextCache() {
 }
 
 void TextCache::clear() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-    }
     entries_.clear();
+    bytes_ = 0;
+}
+
+void TextCache::forget(std::map<Key, Entry>::iterator it) {
+    bytes_ -= textureBytes(it->second.rendered);
+    entries_.erase(it);
 }
 
 TextCache::Rendered TextCache::render(const Key& key) {
@@ -40,18 +48,21 @@ TextCache::Rendered TextCache::render(const Key& key) {
                                ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), color,
                                                                 static_cast<Uint32>(key.wrapPixels))
                                : TTF_RenderUTF8_Blended(font, key.text.c_str(), color);
-    if (!surface) return out;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out.pixelWidth = surface->w;
-    out.pixelHeight = surface->h;
-    SDL_FreeSurface(surface);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    const SurfacePtr pixels(surface);
+    if (!pixels) return out;
+    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    out.pixelWidth = pixels->w;
+    out.pixelHeight = pixels->h;
+    if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     return out;
 }
 
 const TextCache::Rendered& TextCache::get(const Key& key) {
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{render(key), frame_}).first;
+    if (it == entries_.end()) {
+        it = entries_.emplace(key, Entry{render(key), frame_}).first;
+        bytes_ += textureBytes(it->second.rendered);
+    }
     it->second.lastUsed = frame_;
     return it->second.rendered;
 }
@@ -61,8 +72,7 @@ void TextCache::endFrame() {
     if (entries_.size() <= kSmallCache) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
-            it = entries_.erase(it);
+            forget(it++);
         } else {
             ++it;
         }

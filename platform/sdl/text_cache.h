@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/sdl_handles.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +20,7 @@ class FontLibrary;
 class TextCache {
   public:
     struct Rendered {
-        SDL_Texture* texture = nullptr;  // null for an empty text
+        TexturePtr texture;  // null for an empty text
         int pixelWidth = 0;
         int pixelHeight = 0;
     };
@@ -45,6 +46,7 @@ class TextCache {
     // Called once a frame: forgets texts that have not been drawn for many frames.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
     // Lets go of every texture.
     void clear();
 
@@ -57,8 +59,11 @@ class TextCache {
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    void forget(std::map<Key, Entry>::iterator it);
+
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace lv

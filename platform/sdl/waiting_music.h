@@ -20,6 +20,7 @@ class WaitingMusic : public Sound {
     void speak(const std::string& file) override { sound_.speak(file); }
     void stopSpeaking() override { sound_.stopSpeaking(); }
     double lengthMs(const std::string& file) override { return sound_.lengthMs(file); }
+    void preload(const std::string& file) override { sound_.preload(file); }
     void setMusicMuted(bool muted) override { sound_.setMusicMuted(muted); }
     void setSoundsMuted(bool muted) override { sound_.setSoundsMuted(muted); }
 

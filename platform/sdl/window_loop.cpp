@@ -13,6 +13,7 @@
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/frame_renderer.h"
 #include "platform/services/console.h"
+#include "platform/services/frame_stats.h"
 
 namespace lv {
 
@@ -83,6 +84,7 @@ void WindowLoop::run() {
         const int got = !timeout       ? SDL_WaitEvent(&event)
                         : *timeout > 0 ? SDL_WaitEventTimeout(&event, *timeout)
                                        : 0;
+        passBegan_ = now();
         if (got && !handle(event)) return;
         if (!step()) return;
     }
@@ -98,6 +100,7 @@ bool WindowLoop::wantsFrame() {
 }
 
 bool WindowLoop::step() {
+    const double passBegan = std::exchange(passBegan_, std::nullopt).value_or(now());
     if (!heldTouches_.empty() && !holding()) {
         auto held = std::exchange(heldTouches_, {});
         for (const TouchEvent& t : held) deliver(t);
@@ -117,15 +120,33 @@ bool WindowLoop::step() {
 
     const bool stillMoving = moving();
     const PacingState pace{t, lastFrame_, wantsFrame(), engine_.timeline().nextDue()};
-    if (frameDue(pace)) {
+    const bool drawing = frameDue(pace);
+    double renderMs = 0;
+    double presented = 0;
+    double presentedAt = 0;
+    if (drawing) {
+        const double drawBegan = now();
         draw();
+        presented = now();
+        if (stats_) presentedAt = monotonicMs();
+        renderMs = presented - drawBegan;
         lastFrame_ = frameBase(lastFrame_, t);
         // One more frame after the motion stops, to show where it came to rest.
         dirty_ = stillMoving;
         if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
     }
     uploadsWaiting_ = renderer_.uploadPrefetched(kUploadBudgetMs);
+    if (drawing && stats_) recordFrame(passBegan, renderMs, presented, presentedAt);
     return true;
+}
+
+void WindowLoop::recordFrame(double passBegan, double renderMs, double presented,
+                             double presentedAt) {
+    // The uploads after the frame count as its work: they are what the next frame waits on.
+    const double work = now() - passBegan - renderMs;
+    const double interval = lastPresented_ ? presented - *lastPresented_ : 0;
+    lastPresented_ = presented;
+    stats_->frame({work, renderMs, interval, presentedAt});
 }
 
 bool WindowLoop::handle(const SDL_Event& e) {

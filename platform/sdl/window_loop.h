@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/sdl/app_window.h"
 #include "platform/sdl/input_mapper.h"
@@ -15,6 +16,7 @@ class AlertPanel;
 class Console;
 class Engine;
 class FrameRenderer;
+class FrameStats;
 
 // The event thread of the window: input, work posted from other threads, the clock and the
 // frames. It sleeps in SDL until the next frame, the next timer or the next event, so an app
@@ -42,6 +44,8 @@ class WindowLoop {
     bool step();
     // Called once, after the first frame has been presented.
     void setOnFirstFrame(std::function<void()> fn) { onFirstFrame_ = std::move(fn); }
+    // Where each frame's times go; null for nowhere.
+    void setStats(FrameStats* stats) { stats_ = stats; }
     // While this says so, touches wait, in order, instead of reaching the app (the browser
     // holds them while the assets a tap may open are still on their way); never longer than
     // kMaxTouchHoldMs, so that a slow network never leaves the app deaf.
@@ -67,6 +71,7 @@ class WindowLoop {
     bool key(const SDL_Event& event);
     void setShown(bool shown);
     void switchScreen(Screen next);
+    void recordFrame(double passBegan, double renderMs, double presented, double presentedAt);
 
     Engine& engine_;
     AppWindow& window_;
@@ -89,6 +94,9 @@ class WindowLoop {
     std::function<bool()> holdTouches_;
     std::deque<TouchEvent> heldTouches_;
     double holdingSince_ = 0;
+    FrameStats* stats_ = nullptr;
+    std::optional<double> passBegan_;  // when run() woke for the pass under way
+    std::optional<double> lastPresented_;
 };
 
 }  // namespace lv

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/engine/engine.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
@@ -16,6 +20,7 @@
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/window_loop.h"
+#include "platform/services/frame_stats.h"
 #include "platform/services/log_file.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
@@ -45,6 +50,12 @@ bool touchLogWanted() {
 }  // namespace
 
 int runWindowed(const Options& options, const AppStarter& start) {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte (decoded pixels, textures of the software renderer).
+    // Blocks that large are mapped on their own and given back when freed; otherwise the heap
+    // keeps what a scene left behind and the process only ever grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
     // the idle timer is its own to switch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -80,7 +91,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
     FrameRenderer renderer(window->renderer(), fonts, diagnostics);
     renderer.setAssetsRoot(options.assets);
 
-    SdlSound sound(options.assets, diagnostics);
+    // The audio libraries come up after the first frame, which needs none of them.
+    SdlSound sound(options.assets, diagnostics, SdlSound::Start::Deferred);
+    sound.leaveOpenAtExit();
     AlertPanel alerts(metrics);
     SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
     MtRandom random;
@@ -90,6 +103,22 @@ int runWindowed(const Options& options, const AppStarter& start) {
     Engine engine;
     WindowLoop loop(engine, *window, renderer, alerts, console,
                     touchLogWanted() ? &console : nullptr);
+    std::unique_ptr<FrameStats> stats;
+    if (options.statsFile) {
+        stats = FrameStats::open(*options.statsFile, error);
+        if (!stats) console.print(error);
+    }
+    if (stats) {
+        stats->setTextureBytes([&renderer] { return renderer.textureBytes(); });
+        loop.setStats(stats.get());
+    }
+    loop.setOnFirstFrame([&sound, quit = options.quitAfterFirstFrame] {
+        if (!quit) return sound.start();
+        // Through the loop's own way out, so that everything ends as when the window closes.
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    });
     // Out of sight, the music and any sound wait where they were.
     loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     const Settings settings =

@@ -10,8 +10,9 @@ namespace lv {
 const char* Options::usage() {
     return "usage: lumavoc [--fullscreen] [--window WxH] [--mute] [--platform NAME]\n"
            "               [--data-dir DIR] [--temp-dir DIR] [--assets DIR] [--settings FILE]\n"
+           "               [--stats FILE] [--quit-after-first-frame]\n"
            "       lumavoc --script FILE|-  [--platform NAME] [--data-dir DIR] [--temp-dir DIR]\n"
-           "               [--assets DIR] [--settings FILE]\n"
+           "               [--assets DIR] [--settings FILE] [--stats FILE]\n"
            "       lumavoc --help | --version";
 }
 
@@ -29,6 +30,10 @@ std::string Options::helpText() {
            "  --assets DIR       the pictures, sounds and word lists to use\n"
            "  --settings FILE    service identities and addresses (JSON)\n"
            "  --script FILE|-    run without a window, driven by the commands in FILE\n"
+           "  --stats FILE       write the time of each frame (each script command) to FILE,\n"
+           "                     and a summary at exit: percentiles, peak memory, textures\n"
+           "  --quit-after-first-frame\n"
+           "                     end once the first frame is on screen (windowed only)\n"
            "  --help             show this help and end\n"
            "  --version          show the version and end\n";
 }
@@ -59,6 +64,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
             target = &o.settings;
         else if (a == "--window")
             target = &o.windowSize;
+        else if (a == "--stats")
+            target = &o.statsFile;
         if (target) {
             *target = value();
             if (!*target) return std::nullopt;
@@ -66,6 +73,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
             o.fullscreen = true;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--quit-after-first-frame") {
+            o.quitAfterFirstFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::string> windowSize;  // "WxH", windowed only; checked by parse()
     bool fullscreen = false;                // windowed only
     bool mute = false;                      // music and sounds off for this run
+    std::optional<std::string> statsFile;   // a line per frame and a summary at exit
+    bool quitAfterFirstFrame = false;       // windowed only: end once the first frame is shown
     bool help = false;                      // print helpText() and end
     bool version = false;                   // print the version and end
 

@@ -25,6 +25,9 @@ class Sound {
     virtual void stopSpeaking() = 0;
     // How long `file` plays, in ms, the same on every backend; 0 when it cannot be told.
     virtual double lengthMs(const std::string& file) = 0;
+    // A short sound that may soon be played: made ready ahead, so that playing it waits for
+    // nothing. Playing works the same without it.
+    virtual void preload(const std::string& /*file*/) {}
 
     // Switches kept by the sound itself, so that whoever plays never needs to know them.
     // Muted music streams on unheard and comes back where it has got to; a muted short sound

@@ -34,6 +34,8 @@ class MenuScene : public Scene {
     }
 
     void create(const SceneParams&) override {
+        // Ready before the first tap on a room.
+        ctx_.services.sound.preload(menu::kClickSound);
         placeBackgroundCloudAndInfo();
         placePlatformButton();
         std::map<std::string, std::shared_ptr<ButtonNode>> chain;

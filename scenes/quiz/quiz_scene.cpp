@@ -44,6 +44,7 @@ class QuizScene : public Scene {
     }
 
     void create(const SceneParams&) override {
+        ctx_.services.sound.preload(L::kAnswerSound);
         const int opening = ctx_.session.questionNumber.value_or(1);
         shown_ = opening >= 1 && opening <= kQuestionsPerRun ? opening : 1;
         answered_ = false;

@@ -57,6 +57,7 @@ void RoomScene::create(const SceneParams&) {
     tintUnlessFinished();
 
     prefetchTapPictures();
+    preloadWords();
     hideForEntrance();
     startEntrance();
     // A grown-up may have switched the banner off in the parent area.
@@ -73,6 +74,14 @@ void RoomScene::prefetchTapPictures() {
     if (!def_.pattern) return;
     for (int i = 1; i <= def_.pattern->count; ++i) {
         ctx_.engine.prefetch(inRoom(def_.pattern->picture(i)));
+    }
+}
+
+void RoomScene::preloadWords() {
+    // A tap's word would otherwise be decoded when the child taps.
+    for (int p = 1; p <= 6; ++p) {
+        const std::string file = soundAsset(def_.name, item(p), language_);
+        if (!file.empty()) ctx_.services.sound.preload(file);
     }
 }
 
@@ -320,6 +329,7 @@ void RoomScene::changeLanguage() {
     ctx_.services.console.print("Language VALUE ==== ON CHANGE LANGUAGE() " +
                                 std::to_string(language_));
     showWords();
+    preloadWords();
     languageButton_->label = language::name(language_);
 }
 

@@ -25,6 +25,7 @@ class RoomScene : public Scene {
     using ObjectNodes = std::array<std::shared_ptr<ButtonNode>, 6>;
 
     void prefetchTapPictures();
+    void preloadWords();
     void readLanguage();
     void addLayer(Layer layer);
     void addStills();

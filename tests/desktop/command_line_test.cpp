@@ -37,6 +37,10 @@ TEST(CommandLine, HelpVersionAndMistakes) {
         {"--window -640x480", 2, "not a size"},
         {"--window 99999x768", 2, "not a size"},
         {"--window", 2, "--window needs a value"},
+        {"--help", 0, "--stats FILE"},
+        {"--help", 0, "--quit-after-first-frame"},
+        {"--stats", 2, "--stats needs a value"},
+        {"--script - --stats", 2, "--stats needs a value"},
         {"--fly", 2, "unknown argument: --fly"},
         {"--assets " + shellQuoted(empty.path()), 2, "holds none of the app's assets"},
         {"--assets " + shellQuoted(unrelated.path()), 2, "holds none of the app's assets"},
@@ -82,6 +86,51 @@ TEST(CommandLine, DesktopFlagsAreReadAndMuteReachesTheServices) {
     run.mute = true;
     HeadlessApp mutedRun(run, out);
     EXPECT_TRUE(mutedRun.services().mutedForRun);
+}
+
+TEST(CommandLine, StatsAndQuitAfterFirstFrameAreRead) {
+    std::string error;
+    auto o = Options::parse({"--stats", "/tmp/s.txt", "--quit-after-first-frame"}, "", error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->statsFile, "/tmp/s.txt");
+    EXPECT_TRUE(o->quitAfterFirstFrame);
+    auto plain = Options::parse({}, "", error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->statsFile || plain->quitAfterFirstFrame);
+}
+
+// The script's output is the contract: --stats changes none of its lines, and its file has a
+// line for each command and the summary.
+TEST(CommandLine, StatsOfAScriptRunLeaveItsOutputAsItIs) {
+    TempDir data;
+    TempDir plainData;
+    const std::string script = "printf 'wait 600\\ndump\\ntap 10 10\\nwait 100\\ndump\\n' | ";
+    const std::string stats = data.path() + "/stats.txt";
+    const auto with = runCommand(script + shellQuoted(kApp) + " --script - --mute --data-dir " +
+                                 shellQuoted(data.path()) + " --stats " + shellQuoted(stats));
+    const auto without = runCommand(script + shellQuoted(kApp) + " --script - --mute --data-dir " +
+                                    shellQuoted(plainData.path()));
+    ASSERT_EQ(with.status, 0) << with.err;
+    ASSERT_EQ(without.status, 0) << without.err;
+    EXPECT_EQ(with.out, without.out);
+    EXPECT_EQ(with.err, without.err);
+
+    std::ifstream in(stats);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 7u) << "a header, five commands, the summary";
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(lines[i].rfind("frame " + std::to_string(i) + " ", 0), 0u) << lines[i];
+    }
+    EXPECT_EQ(lines[6].rfind("summary frames 5 ", 0), 0u) << lines[6];
+
+    const auto unwritable =
+        runCommand("printf 'wait 1\\n' | " + shellQuoted(kApp) + " --script - --mute --data-dir " +
+                   shellQuoted(data.path()) + " --stats /nonexistent-folder/stats.txt");
+    EXPECT_EQ(unwritable.status, 0) << "the run goes on without its figures";
+    EXPECT_NE(unwritable.err.find("--stats /nonexistent-folder/stats.txt: cannot be written"),
+              std::string::npos)
+        << unwritable.err;
 }
 
 TEST(CommandLine, MuteSilencesTheMusicOfTheRunAndLeavesTheStoredChoices) {

@@ -1,4 +1,5 @@
 // The mixer backend on SDL's dummy audio device: which files it opens.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
@@ -80,6 +81,55 @@ TEST(SdlSound, PathsOutOfTheAssetsAreNotOpened) {
     EXPECT_EQ(console.lines.size(), 2u);
     sound.playMusic({.file = "../" + name + "/word-en.wav", .loops = 0});
     EXPECT_EQ(console.lines.size(), 3u);
+}
+
+// Sounds named ahead are ready when played; one that cannot be loaded (here: missing; SDL_mixer
+// itself leaks a little on a file it cannot read) is told once, when it is played, as one not
+// named ahead is.
+TEST(SdlSound, PreloadedSoundsPlayAndBadOnesAreToldOnce) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::ScratchDir assets("sound-preload");
+    writeWav(assets.file("Kitchen/Pot-en.wav"));
+    test::ConsoleLines console;
+    Diagnostics diagnostics(&console);
+    SdlSound sound(assets.path(), diagnostics);
+    if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+
+    for (const char* path : {"Kitchen/Pot-en.wav", "Kitchen/Missing-en.wav", "../outside.wav"}) {
+        sound.preload(path);
+        sound.preload(path);
+    }
+    EXPECT_TRUE(console.lines.empty()) << "nothing is told before it is played";
+    sound.play("Kitchen/Pot-en.wav");
+    EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+    for (int i = 0; i < 2; ++i) {
+        sound.play("Kitchen/Missing-en.wav");
+        sound.play("../outside.wav");
+    }
+    ASSERT_EQ(console.lines.size(), 2u);
+    EXPECT_TRUE(toldAbout(console, "Missing-en.wav: cannot be played"));
+    EXPECT_TRUE(toldAbout(console, "../outside.wav: not played"));
+}
+
+// A device brought up late still plays the music asked for before, and the sounds named.
+TEST(SdlSound, MusicAskedForBeforeALateStartPlaysOnceStarted) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::ScratchDir assets("sound-late");
+    writeWav(assets.file("music.wav"));
+    writeWav(assets.file("click.wav"));
+    test::ConsoleLines console;
+    Diagnostics diagnostics(&console);
+    SdlSound sound(assets.path(), diagnostics, SdlSound::Start::Deferred);
+    sound.playMusic({.file = "music.wav", .loops = -1});
+    sound.preload("click.wav");
+    EXPECT_FALSE(sound.open()) << "nothing is opened before start()";
+    sound.start();
+    if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    sound.play("click.wav");
+    EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+    sound.start();  // once only
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 }  // namespace
