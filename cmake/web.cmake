@@ -67,11 +67,12 @@ lumavoc_wall(lumavoc_net window)
 target_link_libraries(lumavoc_net PUBLIC lumavoc_services)
 
 # The backend: the desktop's files, with the browser's own main loop and font locator in
-# place of the window loop's driver and fontconfig.
+# place of the window loop's driver and fontconfig, and the browser's network client linked in
+# rather than loaded on first use.
 file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS
   platform/sdl/*.cpp
   platform/sdl/browser/*.cpp)
-list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator)\\.cpp$")
+list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator|deferred_network)\\.cpp$")
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
 lumavoc_layer_folders(lumavoc_sdl platform/sdl)
 lumavoc_warnings(lumavoc_sdl)
