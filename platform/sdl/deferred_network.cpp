@@ -99,32 +99,35 @@ NetClients& DeferredNetwork::clients() {
 }
 
 NetClients DeferredNetwork::load() {
-    std::string why = "no module to try";
+    std::string why;
+    const auto failed = [&why](const std::string& reason) {
+        why += (why.empty() ? "" : "; ") + reason;
+    };
     for (const auto& file : modules_) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) {
-            why = file + ": not found";
+            failed(file + ": not found");
             continue;
         }
         void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char* error = ::dlerror();
-            why = error ? error : file + ": cannot be loaded";
+            failed(error ? error : file + ": cannot be loaded");
             continue;
         }
         auto make = reinterpret_cast<MakeNetClientsFn>(::dlsym(module, kNetClientsEntry));
         if (!make) {
-            why = file + ": has no " + kNetClientsEntry;
+            failed(file + ": has no " + kNetClientsEntry);
             ::dlclose(module);
             continue;
         }
         NetClients clients;
         make(&setup_, &clients);
         if (clients.facebook && clients.downloader) return clients;
-        why = file + ": gave no clients";
+        failed(file + ": gave no clients");
     }
-    setup_.console.print("sharing is not available: the network module cannot be loaded (" + why +
-                         ")");
+    setup_.console.print("sharing is not available: the network module cannot be loaded (" +
+                         (why.empty() ? std::string("no place to look") : why) + ")");
     NetClients unavailable;
     unavailable.facebook = std::make_unique<UnavailableFacebook>(setup_.engine, setup_.console);
     unavailable.downloader = std::make_unique<UnavailableDownloader>(setup_.engine, setup_.console);
