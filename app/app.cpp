@@ -10,6 +10,7 @@
 namespace lv {
 
 App::App(Services& services) : context_(services, progressMemory_) {
+    progressMemory_.writeOn(services.progressWrites);
     Console& console = services.console;
     context_.engine.scenes().onDiagnostic = [&console](const std::string& line) {
         console.print(line);

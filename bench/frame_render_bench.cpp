@@ -108,6 +108,30 @@ void BM_FullPageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullPageFrame)->Unit(benchmark::kMillisecond);
 
+// The same page mid-way through fading in, every element on one tween, as a room's pictures
+// fade in together on entering it.
+void BM_FadingPageFrame(benchmark::State& state) {
+    Bench bench;
+    if (!bench.canvas) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    constexpr double kFadeMs = 1e7;  // long enough to stay mid-fade over every iteration
+    for (Node* node : bench.engine.drawList()) {
+        node->alpha = 0;
+        bench.engine.timeline().tween(node->shared_from_this(), {.alpha = 1}, 0, kFadeMs);
+    }
+    double t = kFadeMs / 2;
+    bench.engine.advanceTo(t);
+    bench.canvas->render(bench.engine, bench.dir.string());  // pictures and texts cached
+    for (auto _ : state) {
+        t += 1000.0 / 30;
+        bench.engine.advanceTo(t);
+        bench.canvas->render(bench.engine, bench.dir.string());
+    }
+}
+BENCHMARK(BM_FadingPageFrame)->Unit(benchmark::kMillisecond);
+
 void BM_FullPageShotToPng(benchmark::State& state) {
     Bench bench;
     if (!bench.canvas) {

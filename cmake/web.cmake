@@ -124,8 +124,10 @@ target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets"
   LUMAVOC_VERSION="${PROJECT_VERSION}")
 set_target_properties(lumavoc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/dist" SUFFIX ".js")
+# SDL's renderer needs no WebGL extension; switching every one on costs the first frame a
+# good while on some browsers.
 target_link_options(lumavoc PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
-  "SHELL:-s ENVIRONMENT=web"
+  "SHELL:-s ENVIRONMENT=web" "SHELL:-s GL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")
 set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")

@@ -1,5 +1,6 @@
 #include "progress/progress_change.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/services/console.h"
@@ -169,6 +170,23 @@ ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Co
         return {ChangeOutcome::Result::NotTaken, committed.message};
     }
     return {};
+}
+
+void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& change) {
+    using Kind = ProgressChange::Kind;
+    if (change.kind == Kind::Language || change.kind == Kind::ParentChoices) {
+        // Each of these writes the whole value: only the newest one matters.
+        std::erase_if(waiting, [&](const ProgressChange& c) { return c.kind == change.kind; });
+    } else if (change.kind == Kind::Reset) {
+        // A reset empties the progress rows, so what was waiting to go into them is moot; and
+        // the first run that follows must be able to hold its rows again.
+        std::erase_if(waiting, [](const ProgressChange& c) {
+            return c.kind != Kind::CreateTables && c.kind != Kind::ParentChoices;
+        });
+    } else if (std::find(waiting.begin(), waiting.end(), change) != waiting.end()) {
+        return;
+    }
+    waiting.push_back(change);
 }
 
 bool fileDidNotTake(int sqliteCode) {

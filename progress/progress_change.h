@@ -58,6 +58,11 @@ ChangeOutcome applyChange(sqlite3* db, const ProgressChange& change);
 // it took none; `changes` is then kept as it is for a later try.
 ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Console& console);
 
+// Adds `change` to `waiting`, changes the file has not taken yet, in the order they were made.
+// A repeat of one already waiting is not kept twice; a language or grown-ups' choices write
+// replaces the one before it; a reset drops the progress rows' changes before it.
+void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& change);
+
 // Whether an SQLite result code says the file could not take a write now, as opposed to the
 // database turning the statement down.
 bool fileDidNotTake(int sqliteCode);

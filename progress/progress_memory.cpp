@@ -1,9 +1,9 @@
 #include "progress/progress_memory.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/services/console.h"
+#include "platform/services/write_queue.h"
 
 namespace lv {
 
@@ -30,6 +30,9 @@ ProgressMemory::ProgressMemory() : impl_(std::make_unique<Impl>()) {}
 ProgressMemory::~ProgressMemory() = default;
 bool ProgressMemory::replacesFile() const {
     return impl_->replacesFile;
+}
+void ProgressMemory::writeOn(WriteQueue* writer) {
+    impl_->writer = writer;
 }
 
 ProgressMemory::Impl::~Impl() {
@@ -63,20 +66,22 @@ bool ProgressMemory::Impl::startHolding(sqlite3* file, Console& console) {
 }
 
 void ProgressMemory::Impl::hold(const ProgressChange& change) {
-    using Kind = ProgressChange::Kind;
-    if (change.kind == Kind::Language || change.kind == Kind::ParentChoices) {
-        // Each of these writes the whole value: only the newest one matters.
-        std::erase_if(unsaved, [&](const ProgressChange& c) { return c.kind == change.kind; });
-    } else if (change.kind == Kind::Reset) {
-        // A reset empties the progress rows, so what was waiting to go into them is moot; and
-        // the first run that follows must be able to hold its rows again.
-        std::erase_if(unsaved, [](const ProgressChange& c) {
-            return c.kind != Kind::CreateTables && c.kind != Kind::ParentChoices;
-        });
-    } else if (std::find(unsaved.begin(), unsaved.end(), change) != unsaved.end()) {
-        return;
-    }
-    unsaved.push_back(change);
+    holdChange(unsaved, change);
+}
+
+void ProgressMemory::Impl::sendToFile(std::shared_ptr<sqlite3> file, const ProgressChange& change,
+                                      bool shownFromMemory, Console& console) {
+    ++inFlight;
+    auto report = std::make_shared<CommitReport>();
+    writer->push([backlog = backlog_, file = std::move(file), change, shownFromMemory,
+                  report] { *report = backlog->commit(file.get(), change, shownFromMemory); },
+                 [this, alive = std::weak_ptr<bool>(alive_), report, &console] {
+                     if (alive.expired()) return;
+                     for (const auto& line : report->lines) console.print(line);
+                     // The results come back in the order the writes were made, so the last one
+                     // says whether the file has everything.
+                     if (--inFlight == 0 && report->caughtUp) saved();
+                 });
 }
 
 void ProgressMemory::Impl::saved() {

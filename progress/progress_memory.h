@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <vector>
 
+#include "progress/file_backlog.h"
 #include "progress/progress_change.h"
 #include "progress/progress_store.h"
 
@@ -35,13 +37,29 @@ struct ProgressMemory::Impl {
     // Everything held has reached the file.
     void saved();
 
+    // Hands `change` to the writer, to be written on `file` after everything handed in before
+    // it; what the write says goes to `console` when its result is back.
+    void sendToFile(std::shared_ptr<sqlite3> file, const ProgressChange& change,
+                    bool shownFromMemory, Console& console);
+
     sqlite3* db = nullptr;
     bool replacesFile = false;
-    // In the order they were made.
+    // In the order they were made. With a writer, also the changes on their way to the file:
+    // reads come from here until the file has them.
     std::vector<ProgressChange> unsaved;
+    // Where data.db is written; none: on the event thread, as each change is made.
+    WriteQueue* writer = nullptr;
+    // Writes handed to the writer whose result has not come back yet.
+    int inFlight = 0;
 
   private:
     bool open(Console& console);
+
+    // The writer's own state: only the writer thread touches it, and it outlives this memory
+    // for as long as a write still needs it.
+    std::shared_ptr<FileBacklog> backlog_ = std::make_shared<FileBacklog>();
+    // Results that come back after this memory has gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace lv

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/services/console.h"
+#include "platform/services/write_queue.h"
 #include "progress/damaged_file.h"
 #include "progress/progress_memory.h"
 #include "progress/progress_store.h"
@@ -166,6 +167,8 @@ class Opener {
 
 std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& documentsDir,
                                                    Console& console, ProgressMemory& memory) {
+    // The checks read the whole file: a write still running would hold its lock.
+    if (WriteQueue* writer = memory.impl().writer) writer->waitIdle();
     return Opener(documentsDir, console, memory).open();
 }
 

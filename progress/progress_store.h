@@ -9,6 +9,7 @@
 namespace lv {
 
 class Console;
+class WriteQueue;
 
 // A room row holds this once the room is finished; anything below means not finished.
 inline constexpr double kRoomFinishedValue = 6;
@@ -27,14 +28,19 @@ class ProgressMemory {
     Impl& impl() { return *impl_; }
     // True once progress of this run lives here instead of in data.db.
     bool replacesFile() const;
+    // From now on data.db is written on `writer` (none: on the calling thread, as each change
+    // is made). Reads still see every change at once; a change is on disk once the writer has
+    // run it, and the writer's owner waits for that before the run ends.
+    void writeOn(WriteQueue* writer);
 
   private:
     std::unique_ptr<Impl> impl_;
 };
 
 // One scene's connection to the progress database "data.db" in the documents directory.
-// Every change is on disk when the call returns, or, where the file does not take it, kept in
-// the run's memory and written again with the next change.
+// Every change is on disk when the call returns (with a writer: once the writer has run it, and
+// every read sees it at once), or, where the file does not take it, kept in the run's memory
+// and written again with the next change.
 class ProgressStore {
   public:
     // Opens (and creates) data.db in `documentsDir`. A damaged file (not a database, or one

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 #include "progress/progress_change.h"
 #include "progress/progress_memory.h"
 #include "progress/progress_store.h"
@@ -34,11 +36,15 @@ class SqliteProgressStore : public ProgressStore {
   private:
     bool hasParentChoicesTable();
     void write(const ProgressChange& change);
-    void writeToMemory(const ProgressChange& change);
+    void writeOnWriter(const ProgressChange& change);
+    void writeToMemory(const ProgressChange& change, Console& console);
     // Where reads come from: the file, unless memory holds changes the file has not taken.
     sqlite3* readFrom() const;
 
     sqlite3* db_;
+    // An owned connection, shared with the writes still on their way to the file, so that it
+    // stays open for them after the scene has gone.
+    std::shared_ptr<sqlite3> file_;
     Connection connection_;
     ProgressMemory::Impl& memory_;
     Console& console_;

@@ -34,16 +34,19 @@ void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& as
              Console* console) {
     auto inRoom = [&](const std::string& file) { return room.name + "/" + file; };
     m.pictures.push_back({inRoom("big_picture.png"), room_layout::kPage, true});
-    for (const auto& still : room.stills) m.pictures.push_back({inRoom(still.file), still.size});
+    // Every room picture is drawn beside the sharp big picture, so each ships at both densities.
+    for (const auto& still : room.stills) {
+        m.pictures.push_back({inRoom(still.file), still.size, true});
+    }
     for (const auto& object : room.objects) {
         if (object.effect != TapEffect::Sprite) continue;
         const auto& sheet = object.sheet;
-        m.pictures.push_back({inRoom(sheet.file), {sheet.sheetWidth, sheet.sheetHeight}});
+        m.pictures.push_back({inRoom(sheet.file), {sheet.sheetWidth, sheet.sheetHeight}, true});
     }
     if (room.pattern) {
         for (int i = 1; i <= room.pattern->count; ++i) {
-            m.pictures.push_back(
-                {inRoom(room.pattern->prefix + std::to_string(i) + ".png"), room.pattern->size});
+            m.pictures.push_back({inRoom(room.pattern->prefix + std::to_string(i) + ".png"),
+                                  room.pattern->size, true});
         }
     }
 
@@ -57,7 +60,7 @@ void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& as
         if (!item) continue;
         m.pictures.push_back({iconAsset(room.name, item), room_layout::kObjectButton, true});
         if (room.overlaySize && !overlayAsset(room.name, item).empty()) {
-            m.pictures.push_back({overlayAsset(room.name, item), *room.overlaySize});
+            m.pictures.push_back({overlayAsset(room.name, item), *room.overlaySize, true});
         }
         for (int language : {3, 4, 5}) m.sounds.push_back(soundAsset(room.name, item, language));
     }

@@ -103,6 +103,76 @@
     });
   }
 
+  // --- The code -------------------------------------------------------------------------
+  // Compiled while it downloads (this needs the server to call it application/wasm); where
+  // the browser cannot, from the whole download. The drawing and sound contexts are made
+  // while it compiles.
+  function instantiateWasm(imports, receive) {
+    const url = 'lumavoc.wasm';
+    const whole = () => fetch(url, { credentials: 'same-origin' })
+      .then((r) => { if (!r.ok) throw new Error(url + ': HTTP ' + r.status); return r.arrayBuffer(); })
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+    let compiled;
+    if (typeof WebAssembly.instantiateStreaming === 'function') {
+      const response = fetch(url, { credentials: 'same-origin' });
+      compiled = WebAssembly.instantiateStreaming(response, imports).catch((e) => {
+        console.warn('compiling while downloading failed (' + e.message + '): compiling the whole download');
+        return whole();
+      });
+      // Reacting after the compiler has taken the response, so that it starts first.
+      response.then(() => setTimeout(makeContexts, 0), () => {});
+    } else {
+      compiled = whole();
+      setTimeout(makeContexts, 0);
+    }
+    compiled.then((result) => receive(result.instance, result.module),
+                  (e) => showFailure('lumavoc.wasm could not be loaded: ' + e.message));
+    return {};
+  }
+
+  // The drawing context and the sound context take the browser a while to make, and the
+  // module would make them only once its code is compiled. Made while it compiles (off this
+  // thread), the module's own requests get these very ones: a canvas has one WebGL context,
+  // made here with the attributes SDL asks for (an opaque canvas with a depth buffer), and
+  // SDL takes the audio context it finds on Module.SDL2.
+  const earlySound = {};
+
+  // SDL's renderer compiles every shader it has as it starts (for picture formats the app
+  // never uses too) and waits for each to report success; a browser drawing WebGL in software
+  // makes the first frame wait a long while for that. Answered at once, the compiles run on in
+  // the browser's own process and only the few programs that are linked wait for theirs; a
+  // shader that did not compile still fails its program's link, which SDL checks and tells.
+  function compileWithoutWaiting(gl) {
+    const query = gl.getShaderParameter.bind(gl);
+    gl.getShaderParameter = (shader, name) => (name === gl.COMPILE_STATUS ? true : query(shader, name));
+  }
+  function makeContexts() {
+    try {
+      // SDL sizes the canvas 1 x 1 first, to see whether the page sizes it: made at that size,
+      // the context's drawing buffer is made again only once, at the app's size.
+      canvas.width = 1;
+      canvas.height = 1;
+      const gl = canvas.getContext('webgl',
+                                   { alpha: false, depth: true, stencil: false, antialias: false });
+      if (gl) {
+        // An opaque canvas shows black until drawn: it shows the page's green instead.
+        const [r, g, b] = getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number);
+        gl.clearColor(r / 255, g / 255, b / 255, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        // The extensions the module's GL layer switches on when it takes the context over.
+        for (const name of ['ANGLE_instanced_arrays', 'OES_vertex_array_object',
+                            'WEBGL_draw_buffers', 'WEBGL_multi_draw', 'EXT_disjoint_timer_query']) {
+          gl.getExtension(name);
+        }
+        compileWithoutWaiting(gl);
+      }
+    } catch (e) { /* the module finds its own way to draw */ }
+    try {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (Context && !earlySound.audioContext) earlySound.audioContext = new Context();
+    } catch (e) { /* the module tries again, and plays without sound if it must */ }
+  }
+
   // --- The module -------------------------------------------------------------------------
   const args = ['--platform', platform];
   window.Module = {
@@ -111,6 +181,8 @@
     lumavocDensity: density,
     lumavocPlatform: platform,
     lumavocFirstFrame: firstFrame,
+    SDL2: earlySound,
+    instantiateWasm,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     preRun: [readSettings],

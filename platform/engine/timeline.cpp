@@ -113,4 +113,26 @@ bool Timeline::animating() const {
     return false;
 }
 
+std::vector<std::pair<const Node*, AlphaFade>> Timeline::alphaFades() const {
+    std::vector<std::pair<const Node*, AlphaFade>> fades;
+    std::vector<std::uint64_t> orders;
+    for (const auto& tw : active_) {
+        if (!tw.to.alpha) continue;
+        const auto node = tw.node.lock();
+        if (!node) continue;
+        const AlphaFade fade{tw.start, tw.end, *tw.from.alpha, *tw.to.alpha};
+        auto it = std::find_if(fades.begin(), fades.end(),
+                               [&](const auto& f) { return f.first == node.get(); });
+        if (it == fades.end()) {
+            fades.emplace_back(node.get(), fade);
+            orders.push_back(tw.order);
+        } else if (const auto i = static_cast<std::size_t>(it - fades.begin());
+                   tw.order > orders[i]) {
+            it->second = fade;
+            orders[i] = tw.order;
+        }
+    }
+    return fades;
+}
+
 }  // namespace lv

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/lifetime.h"
@@ -21,6 +22,15 @@ struct TweenTo {
 };
 
 using TimerId = std::uint64_t;
+
+// An opacity tween under way: elements whose fades agree in every field fade together.
+struct AlphaFade {
+    double start = 0;
+    double end = 0;
+    double from = 0;
+    double to = 0;
+    bool operator==(const AlphaFade&) const = default;
+};
 
 // The clock of the app with its one-shot timers and linear tweens. It moves only when told
 // (advanceTo), so the same code runs on the virtual clock of the script driver and on the real
@@ -49,6 +59,8 @@ class Timeline {
     std::optional<double> nextDue() const;
     // True while a tween or sprite is changing what is drawn.
     bool animating() const;
+    // The opacity tweens under way, one per element: the one started last, which writes last.
+    std::vector<std::pair<const Node*, AlphaFade>> alphaFades() const;
 
     // Called after every timer callback; the scene manager empties its bin here.
     std::function<void()> afterEachEvent;

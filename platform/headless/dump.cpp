@@ -1,17 +1,15 @@
 #include "platform/headless/dump.h"
 
 #include "platform/engine/engine.h"
-#include "platform/headless/recorder.h"
+#include "platform/headless/json_line.h"
 #include "platform/services/text_metrics.h"
 
 namespace lv {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json rgba(Color c) {
-    return Json::array({c.r, c.g, c.b, c.a});
+void rgba(JsonLine& out, Color c) {
+    out.beginArray().integer(c.r).integer(c.g).integer(c.b).integer(c.a).endArray();
 }
 
 const char* kindName(NodeKind k) {
@@ -32,69 +30,77 @@ const char* kindName(NodeKind k) {
     return "group";
 }
 
-Json element(const Node& n, TextMetrics& metrics) {
-    Json e;
-    e["kind"] = kindName(n.kind);
-    if (!n.id.empty()) e["id"] = n.id;
+void element(JsonLine& out, const Node& n, TextMetrics& metrics) {
+    out.beginObject();
+    out.key("kind").text(kindName(n.kind));
+    if (!n.id.empty()) out.key("id").text(n.id);
     Size size = n.size;
     switch (n.kind) {
         case NodeKind::Image:
-            e["image"] = static_cast<const ImageNode&>(n).image;
+            out.key("image").text(static_cast<const ImageNode&>(n).image);
             break;
         case NodeKind::Text: {
             const auto& t = static_cast<const TextNode&>(n);
-            e["text"] = t.text;
-            e["size"] = Recorder::number(t.fontSize);
-            e["color"] = rgba(t.color);
+            out.key("text").text(t.text);
+            out.key("size").number(t.fontSize);
+            rgba(out.key("color"), t.color);
             if (!t.box) size = metrics.measure(t.text, t.fontSize, t.bold);
             break;
         }
         case NodeKind::Rect:
-            e["color"] = rgba(static_cast<const RectNode&>(n).color);
+            rgba(out.key("color"), static_cast<const RectNode&>(n).color);
             break;
         case NodeKind::Sprite: {
             const auto& s = static_cast<const SpriteNode&>(n);
-            e["sheet"] = s.sheet.file;
-            e["frame"] = s.frame;
+            out.key("sheet").text(s.sheet.file);
+            out.key("frame").integer(s.frame);
             break;
         }
         case NodeKind::Button: {
             const auto& b = static_cast<const ButtonNode&>(n);
-            e["image"] = b.currentImage();
+            out.key("image").text(b.currentImage());
             if (!b.label.empty()) {
-                e["label"] = b.label;
-                e["size"] = Recorder::number(b.labelSize);
-                e["color"] = rgba(b.currentLabelColor());
+                out.key("label").text(b.label);
+                out.key("size").number(b.labelSize);
+                rgba(out.key("color"), b.currentLabelColor());
             }
             break;
         }
         case NodeKind::Group:
             break;
     }
-    e["x"] = Recorder::number(n.pos.x);
-    e["y"] = Recorder::number(n.pos.y);
-    e["w"] = Recorder::number(size.w);
-    e["h"] = Recorder::number(size.h);
-    e["alpha"] = Recorder::number(n.alpha);
-    e["rotation"] = Recorder::number(n.rotation);
+    out.key("x").number(n.pos.x);
+    out.key("y").number(n.pos.y);
+    out.key("w").number(size.w);
+    out.key("h").number(size.h);
+    out.key("alpha").number(n.alpha);
+    out.key("rotation").number(n.rotation);
     if (n.kind == NodeKind::Image || n.kind == NodeKind::Button || n.kind == NodeKind::Sprite) {
-        e["tint"] = rgba(n.tint);
+        rgba(out.key("tint"), n.tint);
     }
-    return e;
+    out.endObject();
 }
 
 }  // namespace
 
-nlohmann::ordered_json dumpEngine(Engine& engine, TextMetrics& metrics) {
-    Json d;
-    d["scene"] = engine.scenes().currentName();
-    d["held"] = engine.scenes().heldNames();
+void writeDump(Engine& engine, TextMetrics& metrics, JsonLine& out) {
+    out.key("scene").text(engine.scenes().currentName());
+    out.key("held").beginArray();
+    for (const auto& name : engine.scenes().heldNames()) out.text(name);
+    out.endArray();
     const Color bg = engine.background();
-    d["background"] = Json::array({bg.r, bg.g, bg.b});
-    Json elements = Json::array();
-    for (const Node* n : engine.drawList()) elements.push_back(element(*n, metrics));
-    d["elements"] = std::move(elements);
-    return d;
+    out.key("background").beginArray().integer(bg.r).integer(bg.g).integer(bg.b).endArray();
+    out.key("elements").beginArray();
+    for (const Node* n : engine.drawList()) element(out, *n, metrics);
+    out.endArray();
+}
+
+nlohmann::ordered_json dumpEngine(Engine& engine, TextMetrics& metrics) {
+    JsonLine out;
+    out.beginObject();
+    writeDump(engine, metrics, out);
+    out.endObject();
+    return nlohmann::ordered_json::parse(out.str());
 }
 
 }  // namespace lv

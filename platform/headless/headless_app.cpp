@@ -67,11 +67,10 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
       facebook_(rec_),
       downloader_(rec_, system_.tempDir()),
       gates_(rec_),
+      measured_(backend.metrics ? *backend.metrics : estimate_),
       backend_(backend),
-      services_{engine_,    sound_,        system_,
-                console_,   facebook_,     downloader_,
-                ads_,       random_,       backend.metrics ? *backend.metrics : estimate_,
-                Settings{}, options.assets} {
+      services_{engine_, sound_,  system_,   console_,   facebook_,     downloader_,
+                ads_,    random_, measured_, Settings{}, options.assets} {
     services_.gates = &gates_;
     services_.mutedForRun = options.mute;
     if (options.settings) services_.settings = Settings::load(*options.settings, &console_);
@@ -124,7 +123,9 @@ bool HeadlessApp::run(const std::string& raw) {
     } else if (cmd == "gate-solve") {
         solveGate();
     } else if (cmd == "dump") {
-        rec_.line(dumpEngine(engine_, services_.text));
+        JsonLine dump = rec_.start();
+        writeDump(engine_, services_.text, dump);
+        rec_.finish(dump);
     } else if (cmd == "shot") {
         if (rest.empty()) return fail("shot needs a file name");
         std::string error = "no renderer in this build";

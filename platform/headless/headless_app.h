@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_services.h"
+#include "platform/headless/measure_cache.h"
 #include "platform/headless/recorder.h"
 #include "platform/headless/script_driver.h"
 #include "platform/services/mt_random.h"
@@ -47,6 +48,7 @@ class HeadlessApp {
     RecordedGates gates_;
     MtRandom random_;
     EstimatedTextMetrics estimate_;
+    MeasureCache measured_;
     ScriptBackend backend_;
     Services services_;
     std::shared_ptr<void> app_;

@@ -1,17 +1,25 @@
 #include "platform/headless/recorder.h"
 
-#include <cmath>
-
 #include "platform/engine/timeline.h"
 
 namespace lv {
 
 nlohmann::ordered_json Recorder::number(double v) {
-    const double rounded = std::round(v * 100.0) / 100.0;
-    if (rounded == std::floor(rounded) && std::fabs(rounded) < 9e15) {
-        return static_cast<long long>(rounded);
-    }
-    return rounded;
+    const OutputNumber n = outputNumber(v);
+    if (n.whole) return n.integer;
+    return n.value;
+}
+
+JsonLine Recorder::start() const {
+    JsonLine line;
+    line.beginObject().key("t").number(clock_.now());
+    return line;
+}
+
+void Recorder::finish(JsonLine& line) {
+    line.endObject();
+    out_ << line.str() << '\n';
+    out_.flush();
 }
 
 void Recorder::line(const nlohmann::ordered_json& obj) {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/headless/json_line.h"
+
 namespace lv {
 
 class Timeline;
@@ -20,6 +22,10 @@ class Recorder {
     void error(const std::string& message);
     // `obj` gets `t` in front of its own fields.
     void line(const nlohmann::ordered_json& obj);
+    // The same for a line written field by field: start() opens it with `t`, the caller adds
+    // its fields, and finish() prints it.
+    JsonLine start() const;
+    void finish(JsonLine& line);
 
     // At most two decimals; whole values as integers.
     static nlohmann::ordered_json number(double v);

@@ -13,6 +13,12 @@ std::unique_ptr<AppWindow> AppWindow::open(const std::string& title, WindowSize 
     const int height = std::max(size.height, kMinimumWindow.height);
     std::uint32_t flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (screen == Screen::Full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is made for WebGL from the start: otherwise making the renderer
+    // makes the window again, and each new window resizes the canvas twice, which costs the
+    // browser a new drawing buffer each time.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {

@@ -76,7 +76,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnos
     : renderer_(renderer),
       fonts_(fonts),
       images_(renderer, diagnostics, std::move(decode)),
-      texts_(renderer, fonts) {}
+      texts_(renderer, fonts),
+      layers_(renderer) {}
 
 void FrameRenderer::prefetchPicturesOf(const GroupNode& view) {
     std::vector<Node*> nodes;
@@ -117,59 +118,126 @@ void FrameRenderer::fixHighResolution(std::optional<bool> on) {
 void FrameRenderer::forgetTextures() {
     images_.clear();
     texts_.clear();
+    layers_.clear();
 }
 
 void FrameRenderer::drawFrame(Engine& engine) {
+    const auto fades = engine.timeline().alphaFades();
+    const FadeOf fadeOf = [&fades](const Node& node) -> std::optional<AlphaFade> {
+        for (const auto& [faded, fade] : fades) {
+            if (faded == &node) return fade;
+        }
+        return std::nullopt;
+    };
+    const BoundsOf boundsOf = [this](const Node& node) { return boundsOfDrawn(node); };
+
+    SceneManager& scenes = engine.scenes();
+    const auto fade = scenes.fade();
+    const FadeAlphas alphas = scenes.fading() ? fadeAlphas(fade.progress) : FadeAlphas{};
+    struct Pass {
+        std::vector<DrawStep> steps;
+        double alpha;
+    };
+    std::vector<Pass> passes;
+    std::vector<Node*> list;
+    if (fade.from && alphas.from > 0) {
+        Engine::flatten(fade.from->view(), list);
+        passes.push_back({planFadeLayers(list, fadeOf, boundsOf), alphas.from});
+    }
+    if (Scene* current = scenes.current(); current && alphas.to > 0) {
+        list.clear();
+        Engine::flatten(current->view(), list);
+        passes.push_back({planFadeLayers(list, fadeOf, boundsOf), alphas.to});
+    }
+    list.clear();
+    Engine::flatten(engine.overlay(), list);
+    passes.push_back({planFadeLayers(list, fadeOf, boundsOf), 1});
+
+    // Layers need a frame that can be read back: the frame is then drawn offscreen and copied
+    // out at the end. Where the renderer cannot, everything fades element by element.
+    const bool layered = std::any_of(passes.begin(), passes.end(), [](const Pass& p) {
+        return p.alpha < 1 || std::any_of(p.steps.begin(), p.steps.end(),
+                                          [](const DrawStep& s) { return s.layer; });
+    });
+    const bool offscreen = layered && layers_.beginFrame();
+
     const Color bg = engine.background();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    SceneManager& scenes = engine.scenes();
-    const auto fade = scenes.fade();
-    const FadeAlphas alphas = scenes.fading() ? fadeAlphas(fade.progress) : FadeAlphas{};
-    std::vector<Node*> list;
-    if (fade.from && alphas.from > 0) {
-        Engine::flatten(fade.from->view(), list);
-        drawList(list, alphas.from);
+    for (const Pass& pass : passes) {
+        // A scene fading in or out of the background fades as one picture too.
+        const bool whole =
+            offscreen && pass.alpha < 1 && layers_.push({0, 0, kCanvasWidth, kCanvasHeight});
+        drawSteps(pass.steps, whole ? 1 : pass.alpha, offscreen);
+        if (whole) layers_.pop(pass.alpha);
     }
-    if (Scene* current = scenes.current(); current && alphas.to > 0) {
-        list.clear();
-        Engine::flatten(current->view(), list);
-        drawList(list, alphas.to);
-    }
-    list.clear();
-    Engine::flatten(engine.overlay(), list);
-    drawList(list, 1);
+    if (offscreen) layers_.endFrame();
     texts_.endFrame();
 }
 
-void FrameRenderer::drawList(const std::vector<Node*>& nodes, double layerAlpha) {
-    for (const Node* node : nodes) drawNode(*node, layerAlpha);
+void FrameRenderer::drawSteps(const std::vector<DrawStep>& steps, double passAlpha,
+                              bool withLayers) {
+    for (const DrawStep& step : steps) {
+        if (!step.layer || !withLayers || !layers_.push(step.bounds)) {
+            for (const Node* node : step.nodes) drawNode(*node, node->alpha * passAlpha);
+            continue;
+        }
+        for (std::size_t i = 0; i < step.nodes.size(); ++i)
+            drawNode(*step.nodes[i], step.opacities[i]);
+        layers_.pop(step.alpha * passAlpha);
+    }
 }
 
-void FrameRenderer::drawNode(const Node& node, double layerAlpha) {
-    if (node.alpha <= 0) return;
+Bounds FrameRenderer::boundsOfDrawn(const Node& node) {
+    Bounds bounds = nodeBounds(node);
+    auto textBox = [this](const std::string& text, double fontSize, bool bold, Point centre) {
+        const auto measured = fonts_.measure(text, fontSize, bold);
+        // Unmeasured text may lie anywhere; room to turn with its element besides.
+        if (!measured) return Bounds{0, 0, kCanvasWidth, kCanvasHeight};
+        const double half = std::max(measured->w, measured->h) / 2 + 2;
+        return Bounds{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
+    };
+    if (node.kind == NodeKind::Text) {
+        const auto& text = static_cast<const TextNode&>(node);
+        if (!text.box) bounds = textBox(text.text, text.fontSize, text.bold, text.pos);
+    } else if (node.kind == NodeKind::Button) {
+        const auto& button = static_cast<const ButtonNode&>(node);
+        if (!button.label.empty()) {
+            const Point offset = rotate(button.labelOffset, button.rotation);
+            bounds.add(textBox(button.label, button.labelSize, button.labelBold,
+                               {button.pos.x + offset.x, button.pos.y + offset.y}));
+        }
+    }
+    return bounds;
+}
+
+void FrameRenderer::drawList(const std::vector<Node*>& nodes, double layerAlpha) {
+    for (const Node* node : nodes) drawNode(*node, node->alpha * layerAlpha);
+}
+
+void FrameRenderer::drawNode(const Node& node, double opacity) {
+    if (opacity <= 0) return;
     switch (node.kind) {
         case NodeKind::Image:
-            drawImage(static_cast<const ImageNode&>(node).image, node, layerAlpha);
+            drawImage(static_cast<const ImageNode&>(node).image, node, opacity);
             break;
         case NodeKind::Button: {
             const auto& button = static_cast<const ButtonNode&>(node);
-            drawImage(button.currentImage(), node, layerAlpha);
-            drawLabel(button, layerAlpha);
+            drawImage(button.currentImage(), node, opacity);
+            drawLabel(button, opacity);
             break;
         }
         case NodeKind::Sprite:
-            drawSprite(static_cast<const SpriteNode&>(node), layerAlpha);
+            drawSprite(static_cast<const SpriteNode&>(node), opacity);
             break;
         case NodeKind::Text:
-            drawText(static_cast<const TextNode&>(node), layerAlpha);
+            drawText(static_cast<const TextNode&>(node), opacity);
             break;
         case NodeKind::Rect: {
             const Color c = static_cast<const RectNode&>(node).color;
-            const SDL_Color color{c.r, c.g, c.b, toByte(channel(c.a) * node.alpha * layerAlpha)};
+            const SDL_Color color{c.r, c.g, c.b, toByte(channel(c.a) * opacity)};
             if (color.a > 0)
                 drawQuad(renderer_, nullptr, {}, node.pos, node.size, node.rotation, color);
             break;
@@ -179,11 +247,11 @@ void FrameRenderer::drawNode(const Node& node, double layerAlpha) {
     }
 }
 
-void FrameRenderer::drawImage(const std::string& image, const Node& node, double layerAlpha) {
+void FrameRenderer::drawImage(const std::string& image, const Node& node, double opacity) {
     if (image.empty()) return;  // a button without a pressed picture, say: nothing to show
     const ImageCache::Picture* picture = images_.get(image);
-    if (!picture) return drawPlaceholder(node, layerAlpha);
-    const Uint8 alpha = toByte(node.alpha * channel(node.tint.a) * layerAlpha);
+    if (!picture) return drawPlaceholder(node, opacity);
+    const Uint8 alpha = toByte(opacity * channel(node.tint.a));
     if (alpha == 0) return;
     Size size = node.size;
     if (size.w <= 0 || size.h <= 0) {
@@ -196,32 +264,32 @@ void FrameRenderer::drawImage(const std::string& image, const Node& node, double
                       SDL_FLIP_NONE);
 }
 
-void FrameRenderer::drawSprite(const SpriteNode& sprite, double layerAlpha) {
+void FrameRenderer::drawSprite(const SpriteNode& sprite, double opacity) {
     const SpriteSheetSpec& sheet = sprite.sheet;
     const ImageCache::Picture* picture = images_.get(sheet.file);
     if (!picture || sheet.sheetWidth <= 0 || sheet.sheetHeight <= 0) {
-        return drawPlaceholder(sprite, layerAlpha);
+        return drawPlaceholder(sprite, opacity);
     }
     // The sheet's pixels are spread over its size in points, whatever its resolution, so the
     // cell is cut in points and handed to the texture as a fraction of the sheet.
     const double left = sheet.frameLeft(sprite.frame);
     const double top = sheet.frameTop(sprite.frame);
-    // Half a pixel in from the cell's edges, so that smoothing never pulls in the neighbour.
-    const double insetU = 0.5 / picture->pixelWidth;
-    const double insetV = 0.5 / picture->pixelHeight;
+    // The cell exactly: frames keep a clear rim, so smoothing across the cell's edge pulls in
+    // nothing of the neighbour, and the frame lines up with the still it replaces.
+    const double insetU = 0;
+    const double insetV = 0;
     const UvRect uv{left / sheet.sheetWidth + insetU, top / sheet.sheetHeight + insetV,
                     (left + sheet.frameWidth) / sheet.sheetWidth - insetU,
                     (top + sheet.frameHeight) / sheet.sheetHeight - insetV};
     const SDL_Color color{sprite.tint.r, sprite.tint.g, sprite.tint.b,
-                          toByte(sprite.alpha * channel(sprite.tint.a) * layerAlpha)};
+                          toByte(opacity * channel(sprite.tint.a))};
     if (color.a == 0) return;
     drawQuad(renderer_, picture->texture, uv, sprite.pos, sprite.size, sprite.rotation, color);
 }
 
-void FrameRenderer::drawText(const TextNode& text, double layerAlpha) {
+void FrameRenderer::drawText(const TextNode& text, double opacity) {
     if (!text.box) {
-        drawLine(text.text, text.fontSize, text.bold, text.color, text.pos, text.rotation,
-                 text.alpha * layerAlpha);
+        drawLine(text.text, text.fontSize, text.bold, text.color, text.pos, text.rotation, opacity);
         return;
     }
     const int wrap = std::max(1, static_cast<int>(std::floor(text.box->w * textScale_)));
@@ -231,7 +299,7 @@ void FrameRenderer::drawText(const TextNode& text, double layerAlpha) {
                              {text.color.r, text.color.g, text.color.b, 255},
                              wrap};
     const TextCache::Rendered& rendered = texts_.get(key);
-    const Uint8 alpha = toByte(channel(text.color.a) * text.alpha * layerAlpha);
+    const Uint8 alpha = toByte(channel(text.color.a) * opacity);
     if (!rendered.texture || alpha == 0) return;
     // Wrapped text starts at the box's top-left corner.
     const Point topLeft{text.pos.x - text.box->w / 2, text.pos.y - text.box->h / 2};
@@ -246,12 +314,11 @@ void FrameRenderer::drawText(const TextNode& text, double layerAlpha) {
                       SDL_FLIP_NONE);
 }
 
-void FrameRenderer::drawLabel(const ButtonNode& button, double layerAlpha) {
+void FrameRenderer::drawLabel(const ButtonNode& button, double opacity) {
     if (button.label.empty()) return;
     const Point offset = rotate(button.labelOffset, button.rotation);
     drawLine(button.label, button.labelSize, button.labelBold, button.currentLabelColor(),
-             {button.pos.x + offset.x, button.pos.y + offset.y}, button.rotation,
-             button.alpha * layerAlpha);
+             {button.pos.x + offset.x, button.pos.y + offset.y}, button.rotation, opacity);
 }
 
 void FrameRenderer::drawLine(const std::string& text, double fontSize, bool bold, Color color,
@@ -273,9 +340,8 @@ void FrameRenderer::drawLine(const std::string& text, double fontSize, bool bold
     SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
-void FrameRenderer::drawPlaceholder(const Node& node, double layerAlpha) {
-    const SDL_Color color{kPlaceholder.r, kPlaceholder.g, kPlaceholder.b,
-                          toByte(node.alpha * layerAlpha)};
+void FrameRenderer::drawPlaceholder(const Node& node, double opacity) {
+    const SDL_Color color{kPlaceholder.r, kPlaceholder.g, kPlaceholder.b, toByte(opacity)};
     if (color.a > 0) drawQuad(renderer_, nullptr, {}, node.pos, node.size, node.rotation, color);
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/node.h"
+#include "platform/sdl/fade_layers.h"
 #include "platform/sdl/image_cache.h"
+#include "platform/sdl/render_layers.h"
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
@@ -59,19 +61,23 @@ class FrameRenderer {
     void drawList(const std::vector<Node*>& nodes, double layerAlpha);
 
   private:
-    void drawNode(const Node& node, double layerAlpha);
-    void drawImage(const std::string& image, const Node& node, double layerAlpha);
-    void drawSprite(const SpriteNode& sprite, double layerAlpha);
-    void drawText(const TextNode& text, double layerAlpha);
-    void drawLabel(const ButtonNode& button, double layerAlpha);
+    void drawSteps(const std::vector<DrawStep>& steps, double passAlpha, bool withLayers);
+    Bounds boundsOfDrawn(const Node& node);
+    // `opacity`: the element's own alpha with any fade of what holds it.
+    void drawNode(const Node& node, double opacity);
+    void drawImage(const std::string& image, const Node& node, double opacity);
+    void drawSprite(const SpriteNode& sprite, double opacity);
+    void drawText(const TextNode& text, double opacity);
+    void drawLabel(const ButtonNode& button, double opacity);
     void drawLine(const std::string& text, double fontSize, bool bold, Color color, Point centre,
                   double rotation, double alpha);
-    void drawPlaceholder(const Node& node, double layerAlpha);
+    void drawPlaceholder(const Node& node, double opacity);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     ImageCache images_;
     TextCache texts_;
+    RenderLayers layers_;
     double textScale_ = 1;
     std::optional<bool> fixedHighResolution_;
 };

@@ -20,6 +20,7 @@
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
 #include "platform/services/services.h"
+#include "platform/services/writer_thread.h"
 
 namespace lv {
 
@@ -100,6 +101,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     Services services{engine, sound,  system,  console,  network.facebook(), network.downloader(),
                       *ads,   random, metrics, settings, options.assets};
     services.mutedForRun = options.mute;
+    // Progress is written off the event thread, so that a slow disk never holds a frame; the
+    // writer goes before the engine it posts to, and waits for the last write as it goes.
+    WriterThread progressWrites(
+        [&engine](std::function<void()> done) { engine.post(std::move(done)); });
+    services.progressWrites = &progressWrites;
     for (const auto& dir : {system.documentsDir(), system.tempDir()}) {
         if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
     }

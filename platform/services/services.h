@@ -14,6 +14,7 @@
 #include "platform/services/sound.h"
 #include "platform/services/system.h"
 #include "platform/services/text_metrics.h"
+#include "platform/services/write_queue.h"
 
 namespace lv {
 
@@ -35,6 +36,9 @@ struct Services {
     GateWatcher* gates = nullptr;  // none: nobody watches the parental gates
     // --mute: music and sounds are off for this run, whatever the stored choices say.
     bool mutedForRun = false;
+    // Where the progress file is written; none: on the event thread, each change as it is made
+    // (the script driver, whose output keeps the order of the writes, and the browser).
+    WriteQueue* progressWrites = nullptr;
 
     // The file behind an asset path ("Living Hall/sofa.png"); nothing when the path, which may
     // come from a data file, would lead out of the asset root.

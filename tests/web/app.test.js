@@ -45,6 +45,21 @@ test('a child\'s first visits, on a tablet', async (t) => {
     assert.deepStrictEqual(tab.log.errors, []);
   });
 
+  await t.test('while the menu shows, the browser decodes the Living Hall\'s pictures and the ' +
+               'app takes every one before the first tap', async () => {
+    // The pictures this tab fetches (one pixel density) as the pack lists them.
+    const pack = fs.readFileSync(path.join(dist, 'packs/Living Hall@1x.pack'));
+    const end = pack.indexOf(10, 8);
+    const files = JSON.parse(pack.subarray(8, end).toString('utf8')).files
+      .map((f) => f.path).filter((p) => p.endsWith('.png'));
+    assert.ok(files.length > 5, files.join(', '));
+    const menuFirst = await tab.evaluate(() => Module.lumavocPictures.handedOver.slice());
+    assert.ok(menuFirst.includes('Menu/Mainmenu.png'), menuFirst.join(', '));
+    await tab.waitForFunction((want) => want.every((p) => Module.lumavocPictures.handedOver.includes(p)),
+                              { timeout: 60000, polling: 200 }, files);
+    assert.deepStrictEqual(tab.log.console.filter((l) => /cannot be loaded/.test(l)), []);
+  });
+
   await t.test('a touch opens the Living Hall, after the tablet was turned and back', async () => {
     await tab.setViewport({ width: 820, height: 1180, hasTouch: true, isMobile: true });
     await tab.waitForFunction(() => innerWidth === 820);

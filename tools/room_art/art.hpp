@@ -79,4 +79,13 @@ RoomArt make_garden();
 // sprite may reach past this line.
 inline constexpr double kVisibleRight = 475.5;
 
+// Every sprite frame leaves this much of its cell's rim empty: the renderer smooths up to the
+// cell's edge, and with fractional cell sizes a pixel there is shared with the next cell.
+inline constexpr double kCellMargin = 2;
+
+// Whether the object's still stays on the page while its sprite plays over it.
+inline bool keeps_still(const ObjectArt& o) {
+    return o.still && (o.id == "lamp" || o.id == "stove");
+}
+
 }  // namespace room_art

@@ -33,10 +33,10 @@ void background(const Ctx& c) {
     // Shampoo shelf.
     box(c, 2, 298, 84, 12, 4, pal::wood);
     // Wall tap over the pail.
-    box(c, 446, 484, 14, 18, 4, pal::grey);
-    box(c, 424, 494, 30, 10, 4, pal::grey);
-    box(c, 426, 500, 16, 12, 3, pal::grey);
-    disc(c, 453, 482, 8, 5, pal::tomato);
+    box(c, 446, 492, 14, 18, 4, pal::grey);
+    box(c, 424, 502, 30, 10, 4, pal::grey);
+    box(c, 426, 508, 16, 12, 3, pal::grey);
+    disc(c, 453, 490, 8, 5, pal::tomato);
     // Bath mat and a rubber duck.
     disc(c, 258, 716, 90, 26, pal::lilac);
     oval(c, 258, 716, 70, 18);
@@ -63,6 +63,8 @@ void shampoo(const Ctx& c, int k) {
     const double t = phase(k, 16);
     const double squeeze = 0.5 * (1 - std::cos(4 * M_PI * t)) * (k < 16 ? 1 : 0);
     save(c);
+    // stands a hair into the shelf's outline, clear of the sprite's bottom rim
+    translate(c, 0, -2);
     scale_about(c, 40, 298, 1 - 0.16 * squeeze, 1 + 0.06 * squeeze);
     box(c, 16, 222, 48, 76, 14, pal::teal);
     disc(c, 40, 262, 15, 12, pal::white);
@@ -77,8 +79,8 @@ void shampoo(const Ctx& c, int k) {
         for (int i = 0; i < 5; ++i) {
             const double life = std::fmod(t * 2.2 + i * 0.21, 1.0);
             const double x = 24 + i * 8 + 7 * std::sin(life * 6 + i);
-            const double y = 222 - life * 40;
-            bubble(c, x, y, 4 + 3 * life);
+            const double y = 220 - life * 32;
+            bubble(c, x, y, 4 + 2.5 * life);
         }
     }
 }
@@ -90,7 +92,7 @@ void toilet_paper(const Ctx& c, int k) {
     const double hang = 40 + 112 * bump(t);
     const double sway = 8 * std::sin(t * 4 * M_PI) * bump(t);
     box(c, 98, 334, 76, 10, 4, pal::grey);
-    rod(c, {136, 318}, {136, 336}, 6, pal::grey);
+    rod(c, {136, 324}, {136, 336}, 6, pal::grey);
     // paper tail hanging from the front of the roll
     const double top = 368, bottom = top + hang;
     cairo_move_to(c.cr, 104, top);
@@ -111,7 +113,7 @@ void toilet_paper(const Ctx& c, int k) {
     const double shrink = 6 * bump(t);
     box(c, 102 + shrink * 0.2, 342 + shrink * 0.5, 68 - shrink * 0.4, 50 - shrink, 20, pal::white);
     for (int i = 0; i < 3; ++i) {
-        const double y = 350 + std::fmod(i * 14 + t * 60, 40);
+        const double y = 350 + std::fmod(i * 14 + t * 80, 40);
         segment(c, {114, y}, {160, y}, with_alpha(pal::grey, 0.8), 2);
     }
     disc(c, 102, 367, 8, 20 - shrink * 0.5, lighter(pal::grey, 0.5));
@@ -193,7 +195,7 @@ void pail(const Ctx& c, int k) {
     oval(c, 435, 572, 37, 10);
     stroke_line(c, pal::outline, c.line);
     if (k > 1 && t < 0.72) {  // the stream pouring in from above
-        rrect(c, 428, 512, 12, 60, 6);
+        rrect(c, 428, 519, 12, 53, 6);
         fill_outlined(c, pal::water);
     }
     if (t >= 0.7 && k < 18) {  // splash drops
@@ -265,9 +267,9 @@ void towel(const Ctx& c, int k) {
     const double t = phase(k, 25);
     const double sway = 16 * std::sin(2 * M_PI * t * 2) * (1 - 0.4 * t);
     const double flap = 5 * std::sin(2 * M_PI * t * 4);
-    rod(c, {290, 40}, {468, 40}, 7, pal::grey);
+    rod(c, {290, 40}, {462, 40}, 7, pal::grey);
     disc(c, 290, 40, 8, 8, pal::white);
-    disc(c, 466, 40, 8, 8, pal::white);
+    disc(c, 462, 40, 8, 8, pal::white);
     const double left = 306, right = 448, top = 40, bottom = 214;
     auto edge = [&](double y) { return sway * std::pow((y - top) / (bottom - top), 1.6); };
     cairo_move_to(c.cr, left, top);

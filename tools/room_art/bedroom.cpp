@@ -47,46 +47,85 @@ void background(const Ctx& c) {
     fill_only(c, lighter(pal::teal, 0.35));
 }
 
-// ---- bed (baked; its silhouette is the overlay) -------------------------------------------
+// ---- bed (baked; the overlay glows over it) ----------------------------------------------------
 
-void bed_shape(const Ctx& c, bool silhouette) {
-    const auto fillc = [&](Color col) { return silhouette ? pal::white : col; };
-    box(c, 168, 740, 16, 22, 4, fillc(darker(pal::wood, 0.2)));
-    box(c, 450, 740, 16, 22, 4, fillc(darker(pal::wood, 0.2)));
-    // headboard with a rounded top
-    cairo_move_to(c.cr, 172, 430);
-    cairo_line_to(c.cr, 172, 372);
-    cairo_curve_to(c.cr, 172, 320, 466, 320, 466, 372);
-    cairo_line_to(c.cr, 466, 430);
+// The bed stands centred under the blanket: mattress x 157..447.
+constexpr double kBedLeft = 157, kBedRight = 447, kBedMid = (kBedLeft + kBedRight) / 2;
+
+void headboard_path(const Ctx& c, double grow) {
+    const double l = kBedLeft + 10 - grow, r = kBedRight - 10 + grow;
+    cairo_move_to(c.cr, l, 430);
+    cairo_line_to(c.cr, l, 372);
+    cairo_curve_to(c.cr, l, 320 - grow * 1.3, r, 320 - grow * 1.3, r, 372);
+    cairo_line_to(c.cr, r, 430);
     cairo_close_path(c.cr);
-    fill_outlined(c, fillc(pal::wood));
-    if (!silhouette) {
-        cairo_move_to(c.cr, 190, 420);
-        cairo_line_to(c.cr, 190, 378);
-        cairo_curve_to(c.cr, 190, 342, 448, 342, 448, 378);
-        cairo_line_to(c.cr, 448, 420);
-        fill_only(c, lighter(pal::wood, 0.15));
-        star(c, 319, 372, 14, pal::sunflower);
-    }
-    box(c, 162, 400, 312, 318, 22, fillc(pal::white));
-    if (!silhouette) {
-        box(c, 166, 470, 304, 244, 18, lighter(pal::sky, 0.3));
-        segment(c, {178, 472}, {458, 472}, pal::white, 5);
-    }
-    box(c, 156, 694, 324, 54, 14, fillc(pal::wood));
-    if (!silhouette) segment(c, {170, 708}, {466, 708}, lighter(pal::wood, 0.2), 5);
+}
+
+void bed_frame(const Ctx& c) {
+    box(c, kBedLeft + 6, 740, 16, 22, 4, darker(pal::wood, 0.2));
+    box(c, kBedRight - 22, 740, 16, 22, 4, darker(pal::wood, 0.2));
+    headboard_path(c, 0);
+    fill_outlined(c, pal::wood);
+    cairo_move_to(c.cr, kBedLeft + 28, 420);
+    cairo_line_to(c.cr, kBedLeft + 28, 378);
+    cairo_curve_to(c.cr, kBedLeft + 28, 342, kBedRight - 28, 342, kBedRight - 28, 378);
+    cairo_line_to(c.cr, kBedRight - 28, 420);
+    fill_only(c, lighter(pal::wood, 0.15));
+    star(c, kBedMid, 372, 14, pal::sunflower);
+    box(c, kBedLeft, 400, kBedRight - kBedLeft, 318, 22, pal::white);
+    box(c, kBedLeft + 4, 470, kBedRight - kBedLeft - 8, 244, 18, lighter(pal::sky, 0.3));
+    segment(c, {kBedLeft + 16, 472}, {kBedRight - 16, 472}, pal::white, 5);
+    box(c, kBedLeft - 6, 694, kBedRight - kBedLeft + 12, 54, 14, pal::wood);
+    segment(c, {kBedLeft + 8, 708}, {kBedRight - 8, 708}, lighter(pal::wood, 0.2), 5);
 }
 
 void bed(const Ctx& c, int) {
-    bed_shape(c, false);
+    bed_frame(c);
 }
 
+// The bed's glow, made for the faint strength at which the room shows it: the light parts of
+// the bed glow gold, its wood glows white, a bold gold rim runs round it and sparkles dance on
+// the wall above, so that the whole bed visibly lights up.
 void bed_overlay(const Ctx& c) {
-    // A slightly grown silhouette so the glow rims the bed.
-    bed_shape(Ctx{c.cr, 10}, true);
+    const Color gold = hex(0xffbf1a);
+    // the rim: the bed's outline grown by a broad band
+    headboard_path(c, 9);
+    fill_only(c, gold);
+    rrect(c, kBedLeft - 9, 391, kBedRight - kBedLeft + 18, 336, 30);
+    fill_only(c, gold);
+    rrect(c, kBedLeft - 15, 685, kBedRight - kBedLeft + 30, 72, 20);
+    fill_only(c, gold);
+    // the wood in white, the mattress in gold
+    headboard_path(c, 0);
+    fill_only(c, pal::white);
+    rrect(c, kBedLeft, 400, kBedRight - kBedLeft, 318, 22);
+    fill_only(c, gold);
+    rrect(c, kBedLeft - 6, 694, kBedRight - kBedLeft + 12, 54, 14);
+    fill_only(c, pal::white);
+    for (double x : {kBedLeft + 6, kBedRight - 22}) {
+        rrect(c, x - 4, 736, 24, 30, 6);
+        fill_only(c, pal::white);
+    }
+    // sparkles round the headboard and on the sheet
+    const Pt spots[] = {{kBedLeft - 4, 352},   {kBedMid - 70, 318},  {kBedMid + 2, 306},
+                        {kBedMid + 74, 316},   {kBedRight + 6, 350}, {kBedLeft + 24, 455},
+                        {kBedRight - 24, 520}, {kBedLeft + 60, 540}};
+    int i = 0;
+    for (const Pt& p : spots) {
+        const double r = (i++ % 2 == 0) ? 17 : 12;
+        sparkle(c, p.x, p.y, r + 3, gold);
+        sparkle(c, p.x, p.y, r, pal::white);
+    }
 }
 
 // ---- blanket: three patterns ---------------------------------------------------------------
+
+// The blanket is drawn from x 148..452 and laid over the bed's width.
+void blanket_place(const Ctx& c) {
+    const double scale = (kBedRight + 2 - (kBedLeft - 2)) / (452.0 - 148.0);
+    translate(c, kBedLeft - 2 - 148 * scale, 0);
+    cairo_scale(c.cr, scale, 1);
+}
 
 void blanket_outline(const Ctx& c) {
     cairo_move_to(c.cr, 160, 578);
@@ -100,6 +139,8 @@ void blanket_outline(const Ctx& c) {
 
 void blanket_pattern(const Ctx& c, int number) {
     static const Color base[3] = {pal::teal, pal::tomato, pal::lilac};
+    save(c);
+    blanket_place(c);
     blanket_outline(c);
     set(c, base[number - 1]);
     cairo_fill_preserve(c.cr);
@@ -127,6 +168,7 @@ void blanket_pattern(const Ctx& c, int number) {
         for (int i = 0; i < 6; ++i) star(c, 180 + i * 52.0, 648 + (i % 2) * 38, 10, pal::white);
     }
     cairo_restore(c.cr);
+    blanket_outline(c);  // the clip used up the path
     outline_only(c);
     // the turned-down top band
     cairo_move_to(c.cr, 160, 578);
@@ -135,6 +177,7 @@ void blanket_pattern(const Ctx& c, int number) {
     cairo_curve_to(c.cr, 370, 610, 240, 594, 158, 602);
     cairo_close_path(c.cr);
     fill_outlined(c, pal::white);
+    restore(c);
 }
 
 // ---- pillow: puffs up, a feather floats ------------------------------------------------------
@@ -156,8 +199,10 @@ void feather(const Ctx& c, double x, double y, double tilt) {
 void pillow(const Ctx& c, int k) {
     const double t = phase(k, 8);
     const double puff = bump(t);
+    // Drawn round x 392 and laid at x 376, a little narrower, so it stays on the bed.
     save(c);
-    scale_about(c, 392, 452, 1 + 0.07 * puff, 1 + 0.14 * puff);
+    translate(c, -16, 0);
+    scale_about(c, 392, 452, 0.9 * (1 + 0.04 * puff), 1 + 0.14 * puff);
     blob(c, {{318, 396},
              {392, 404},
              {466, 394},
@@ -172,39 +217,63 @@ void pillow(const Ctx& c, int k) {
     restore(c);
     if (k > 1 && k < 8) {
         const double rise = ease(t) * 70;
-        feather(c, 420 + 14 * std::sin(t * 9), 392 - rise, 0.5 * std::sin(t * 9));
+        feather(c, 404 + 14 * std::sin(t * 9), 392 - rise, 0.5 * std::sin(t * 9));
     }
 }
 
 // ---- bolster: rolls and squishes ---------------------------------------------------------------
 
+// A long, soft round cushion in a cream case with lilac stripes along it, lying slantwise on
+// the sheet below the pillow, the case frilled round both ends. As it rolls, the
+// stripes travel round it.
 void bolster(const Ctx& c, int k) {
     const double t = phase(k, 15);
-    const double dx = 20 * std::sin(2 * M_PI * t);
-    const double squish = 0.14 * bump(t * 2 - (t > 0.5 ? 1 : 0));
-    const double cx = 370 + dx, top = 464, bottom = 566;
-    const double half = 26 * (1 + squish);
-    const double shorten = 10 * squish;
-    const Color cloth = pal::sunflower;
-    rrect(c, cx - half, top + shorten, 2 * half, bottom - top - shorten, half);
+    const double roll = 2 * M_PI * 2 * t;            // two turns
+    const double sideways = 4 * std::sin(roll / 2);  // it rolls away and back
+    const double squish = 0.12 * bump(std::fmod(t * 2, 1.0)) * (k < 15 ? 1 : 0);
+    const double angle = -50 * M_PI / 180;
+    const double half = 58 * (1 - 0.4 * squish), radius = 16 * (1 + squish);
+    const Color cloth = pal::cream, stripe = lighter(pal::lilac, 0.2);
+    save(c);
+    translate(c, 368 + sideways * 0.766, 520 + sideways * 0.643);
+    cairo_rotate(c.cr, angle);
+    // the body bulges a little in the middle, as a stuffed cushion does
+    const auto body = [&] {
+        cairo_move_to(c.cr, -half + radius, -radius);
+        cairo_curve_to(c.cr, -half / 3, -radius - 3, half / 3, -radius - 3, half - radius, -radius);
+        cairo_arc(c.cr, half - radius, 0, radius, -M_PI / 2, M_PI / 2);
+        cairo_curve_to(c.cr, half / 3, radius + 3, -half / 3, radius + 3, -half + radius, radius);
+        cairo_arc(c.cr, -half + radius, 0, radius, M_PI / 2, 3 * M_PI / 2);
+        cairo_close_path(c.cr);
+    };
+    body();
     set(c, cloth);
     cairo_fill_preserve(c.cr);
     cairo_save(c.cr);
     cairo_clip(c.cr);
-    const double roll = 4 * M_PI * t;
-    for (int i = 0; i < 4; ++i) {
-        const double a = roll + i * M_PI / 2;
+    for (int i = 0; i < 6; ++i) {
+        const double a = roll + i * M_PI / 3;
         if (std::cos(a) <= 0) continue;
-        const double x = cx + half * 0.9 * std::sin(a);
-        const double w = 7 * std::cos(a) + 1;
-        rrect(c, x - w, top - 5, 2 * w, bottom - top + 10, 0);
-        fill_only(c, pal::tomato);
+        const double y = radius * 0.92 * std::sin(a);
+        const double w = 2.6 * std::cos(a) + 0.5;
+        rrect(c, -half - 2, y - w, 2 * half + 4, 2 * w, w);
+        fill_only(c, stripe);
     }
+    rrect(c, -half, radius * 0.45, 2 * half, radius, 0);
+    fill_only(c, with_alpha(darker(cloth, 0.18), 0.7));
+    oval(c, -half * 0.35, -radius * 0.5, half * 0.35, 3);
+    fill_only(c, with_alpha(pal::white, 0.8));
     cairo_restore(c.cr);
+    body();
     outline_only(c);
-    oval(c, cx, top + shorten + half * 0.55, half * 0.8, half * 0.35);
-    fill_outlined(c, lighter(cloth, 0.3));
-    disc(c, cx, top + shorten + half * 0.55, 4, 3, pal::tomato);
+    // the case's frilled edges round both ends
+    for (double cuff : {-(half - 13), half - 13}) {
+        for (int i = 0; i <= 5; ++i) {
+            const double y = -radius - 1 + i * (2 * radius + 2) / 5;
+            disc(c, cuff, y, 4, 4, pal::white);
+        }
+    }
+    restore(c);
 }
 
 // ---- fan: blades spin ---------------------------------------------------------------------------
@@ -229,8 +298,8 @@ void fan_blade(const Ctx& c, double cx, double cy, double angle) {
 void fan(const Ctx& c, int k) {
     const double cx = 324, cy = 104;
     const double spin = (k - 1) * M_PI / 6;  // three blades: a quarter turn of their cycle a frame
-    rod(c, {cx, 0}, {cx, cy - 12}, 7, pal::grey);
-    box(c, cx - 22, -4, 44, 14, 5, pal::white);
+    rod(c, {cx, 4}, {cx, cy - 12}, 7, pal::grey);
+    box(c, cx - 22, -1, 44, 11, 5, pal::white);
     if (k == 2 || k == 3) {
         for (int i = 0; i < 2; ++i) {
             cairo_new_sub_path(c.cr);
@@ -303,7 +372,7 @@ RoomArt make_bedroom() {
                      std::nullopt,
                      std::nullopt,
                      [](const Ctx& c) {
-                         bed_shape(c, false);
+                         bed_frame(c);
                          pillow(c, 1);
                          bolster(c, 1);
                          blanket_pattern(c, 2);

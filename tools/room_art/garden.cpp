@@ -28,7 +28,7 @@ void tuft(const Ctx& c, double x, double y, double s) {
     cairo_line_to(c.cr, x + 7 * s, y - 11 * s);
     cairo_line_to(c.cr, x + 8 * s, y);
     cairo_close_path(c.cr);
-    fill_only(c, pal::darkGreen);
+    fill_only(c, pal::green);
 }
 
 void background(const Ctx& c) {
@@ -46,9 +46,24 @@ void background(const Ctx& c) {
     }
     box(c, -10, 360, 532, 8, 2, pal::white);
     // lawn with the stone path cut out
+    // A deep green lawn with faint mowing stripes: the grass's glow lights it up clearly.
     lawn_shape(c);
     cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    fill_outlined(c, pal::green);
+    fill_outlined(c, pal::darkGreen);
+    save(c);
+    lawn_shape(c);
+    cairo_clip(c.cr);
+    for (int i = 0; i < 6; ++i) {
+        poly(c, {{-40 + i * 96.0, 780},
+                 {8 + i * 96.0, 780},
+                 {60 + i * 80.0, kGround},
+                 {36 + i * 80.0, kGround}});
+        fill_only(c, with_alpha(pal::green, 0.2));
+    }
+    restore(c);
+    lawn_shape(c);
+    cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
+    outline_only(c);
     cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_WINDING);
     path_shape(c);
     fill_outlined(c, pal::honey);
@@ -121,8 +136,8 @@ void tree(const Ctx& c, int k) {
     const double t = phase(k, 15);
     const double sway = 0.05 * std::sin(2 * M_PI * t * 2) * (k < 15 ? 1 : 0);
     save(c);
-    rotate_about(c, 70, 420, sway);
-    poly(c, {{56, 420}, {62, 240}, {80, 240}, {88, 420}});
+    rotate_about(c, 70, 414, sway);
+    poly(c, {{56, 414}, {62, 240}, {80, 240}, {88, 414}});
     fill_outlined(c, pal::wood);
     rod(c, {78, 290}, {118, 262}, 10, pal::wood);
     const Pt puffs[7] = {{40, 190},  {104, 190}, {72, 140}, {30, 140},
@@ -137,7 +152,7 @@ void tree(const Ctx& c, int k) {
         fill_only(c, pal::darkGreen);
     }
     for (int i = 0; i < 4; ++i) {
-        const double flutter = std::sin(t * 12 + i) * 0.15 * (k < 15 ? 1 : 0);
+        const double flutter = std::sin(t * 12 + i) * 0.15 * bump(t);
         oval(c, 48 + i * 22.0, 128 + (i % 2) * 40.0, 14 + flutter * 20, 9);
         fill_only(c, pal::green);
     }
@@ -159,12 +174,12 @@ void tree(const Ctx& c, int k) {
 
 void drain(const Ctx& c, int k) {
     const double t = phase(k, 25);
-    poly(c, {{128, 430}, {286, 430}, {290, 480}, {124, 480}});
+    poly(c, {{130, 430}, {282, 430}, {284, 480}, {128, 480}});
     fill_outlined(c, pal::grey);
-    rrect(c, 134, 440, 150, 30, 6);
+    rrect(c, 138, 440, 138, 30, 6);
     fill_outlined(c, hex(0x6fb7d6));
     cairo_save(c.cr);
-    rrect(c, 134, 440, 150, 30, 6);
+    rrect(c, 138, 440, 138, 30, 6);
     cairo_clip(c.cr);
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 6; ++i) {
@@ -176,13 +191,23 @@ void drain(const Ctx& c, int k) {
         }
     cairo_restore(c.cr);
     if (k > 1 && k < 25) {
-        const double x = 100 + t * 210, bob = 2 * std::sin(t * 20);
+        // The boat floats in from under the drain's left end and out under its right end.
+        save(c);
+        rrect(c, 139, 380, 136, 100, 0);
+        cairo_clip(c.cr);
+        const double x = 120 + t * 174, bob = 2 * std::sin(t * 20);
         poly(c,
              {{x - 18, 446 + bob}, {x + 18, 446 + bob}, {x + 11, 458 + bob}, {x - 11, 458 + bob}});
         fill_outlined(c, pal::white);
         poly(c, {{x - 8, 446 + bob}, {x, 426 + bob}, {x + 8, 446 + bob}});
         fill_outlined(c, pal::white);
         segment(c, {x, 430 + bob}, {x, 446 + bob}, pal::grey, 2);
+        restore(c);
+    }
+    // the ends of the channel, where the water runs in and out
+    for (double ex : {134.0, 278.0}) {
+        rrect(c, ex - 6, 436, 12, 38, 4);
+        fill_outlined(c, darker(pal::grey, 0.15));
     }
 }
 
@@ -219,7 +244,7 @@ void butterfly(const Ctx& c, double x, double y, double flap) {
 void flowers(const Ctx& c, int k) {
     static const double open[4] = {0, 0.35, 0.7, 1};
     const double o = k <= 4 ? open[std::max(k, 1) - 1] : 1;
-    disc(c, 64, 536, 58, 18, darker(pal::wood, 0.1));
+    disc(c, 64, 534, 58, 18, darker(pal::wood, 0.1));
     flower(c, 30, 470, o, pal::tomato);
     flower(c, 64, 450, o, pal::lilac);
     flower(c, 98, 472, o, pal::sunflower);
@@ -235,7 +260,7 @@ void flowers(const Ctx& c, int k) {
             y = 432;
         } else {
             const double s = ease((t - 0.7) / 0.3);
-            x = 64 - s * 56;
+            x = 64 - s * 50;
             y = 432 - s * 40;
         }
         butterfly(c, x, y, k % 2 == 0 ? 1.0 : 0.2);
@@ -251,14 +276,14 @@ void letterbox(const Ctx& c, int k) {
     if (letter > 0) {
         save(c);
         rotate_about(c, 146, 596, -0.25 * letter);
-        box(c, 146 - 20 * letter - 6, 584, 36, 24, 3, pal::white);
+        box(c, 146 - 12 * letter - 6, 584, 36, 24, 3, pal::white);
         poly(c,
-             {{146 - 20 * letter - 6, 584},
-              {146 - 20 * letter + 12, 598},
-              {146 - 20 * letter + 30, 584}},
+             {{146 - 12 * letter - 6, 584},
+              {146 - 12 * letter + 12, 598},
+              {146 - 12 * letter + 30, 584}},
              false);
         stroke_line(c, pal::outline, 2.5);
-        disc(c, 146 - 20 * letter + 22, 600, 3, 3, pal::tomato);
+        disc(c, 146 - 12 * letter + 22, 600, 3, 3, pal::tomato);
         restore(c);
     }
     cairo_move_to(c.cr, 144, 624);
@@ -291,10 +316,39 @@ void grass_icon(const Ctx& c) {
     disc(c, 40, -10, 8, 8, pal::sunflower);
 }
 
+// The lawn's glow, made for the faint strength at which the room shows it: the deep green
+// lawn lights up white, a bold gold rim runs along its edge by the fence and gold sparkles
+// twinkle over it. The drain, the letterbox and the tree stand on the lawn and stay as they are.
 void lawn_overlay(const Ctx& c) {
+    const Color gold = hex(0xffbf1a);
     lawn_shape(c);
     cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
     fill_only(c, pal::white);
+    cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_WINDING);
+    cairo_push_group(c.cr);
+    drain(c, 1);
+    letterbox(c, 1);
+    box(c, 172, 620, 16, 86, 4, pal::wood);
+    tree(c, 1);
+    cairo_pop_group_to_source(c.cr);
+    cairo_save(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_paint(c.cr);
+    cairo_restore(c.cr);
+    rrect(c, -10, kGround - 6, 532, 12, 6);
+    fill_only(c, gold);
+    Dice dice{11};
+    for (int i = 0; i < 26; ++i) {
+        const double x = 12 + dice.next() * 450, y = 420 + dice.next() * 330;
+        const bool onPath = x > 226 && x < 410 &&
+                            std::abs(x - 316 - (y - kGround) * 0.12) < 24 + (y - kGround) * 0.2;
+        const bool onThings =
+            (x > 118 && x < 296 && y < 490) || (x > 134 && x < 228 && y > 552 && y < 712);
+        if (onPath || onThings) continue;
+        const double r = 8 + dice.next() * 8;
+        sparkle(c, x, y, r + 3, gold);
+        sparkle(c, x, y, r, pal::white);
+    }
 }
 
 }  // namespace

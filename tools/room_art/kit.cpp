@@ -123,6 +123,17 @@ void rod(const Ctx& c, Pt a, Pt b, double width, Color fill) {
     segment(c, a, b, fill, width);
 }
 
+void sparkle(const Ctx& c, double x, double y, double r, Color fill) {
+    const double w = r * 0.28;
+    cairo_move_to(c.cr, x, y - r);
+    cairo_curve_to(c.cr, x + w * 0.4, y - w, x + w, y - w * 0.4, x + r, y);
+    cairo_curve_to(c.cr, x + w, y + w * 0.4, x + w * 0.4, y + w, x, y + r);
+    cairo_curve_to(c.cr, x - w * 0.4, y + w, x - w, y + w * 0.4, x - r, y);
+    cairo_curve_to(c.cr, x - w, y - w * 0.4, x - w * 0.4, y - w, x, y - r);
+    cairo_close_path(c.cr);
+    fill_only(c, fill);
+}
+
 void shine(const Ctx& c, double cx, double cy, double rx, double ry) {
     oval(c, cx, cy, rx, ry);
     fill_only(c, hex(0xffffff, 0.55));

@@ -75,6 +75,9 @@ void segment(const Ctx& c, Pt a, Pt b, Color col, double width);
 // A thick line with the warm outline around it (a handle, a stem, a rod).
 void rod(const Ctx& c, Pt a, Pt b, double width, Color fill);
 
+// A four-pointed sparkle, filled without outline (a glow's twinkle).
+void sparkle(const Ctx& c, double x, double y, double r, Color fill);
+
 // A small soft highlight streak used on round things.
 void shine(const Ctx& c, double cx, double cy, double rx, double ry);
 

@@ -135,17 +135,17 @@ void steam(const Ctx& c, double x, double y, double r) {
 
 void kettle(const Ctx& c, int k) {
     save(c);
-    translate(c, 0, -2);
+    translate(c, 0, -3);
     const bool busy = k > 1 && k < 6;
     const double lift = busy ? (k % 2 == 0 ? 5 : 1.5) : 0;
     const double tilt = busy ? (k % 2 == 0 ? -0.12 : 0.1) : 0;
     cairo_move_to(c.cr, 380, 150);
-    cairo_curve_to(c.cr, 362, 154, 362, 176, 380, 178);
+    cairo_curve_to(c.cr, 368, 154, 368, 176, 380, 178);
     stroke_line(c, pal::outline, 10);
     cairo_move_to(c.cr, 380, 150);
-    cairo_curve_to(c.cr, 362, 154, 362, 176, 380, 178);
+    cairo_curve_to(c.cr, 368, 154, 368, 176, 380, 178);
     stroke_line(c, pal::wood, 5);
-    poly(c, {{434, 170}, {456, 140}, {458, 146}, {442, 178}});
+    poly(c, {{432, 170}, {450, 142}, {452, 148}, {440, 178}});
     fill_outlined(c, pal::tomato);
     cairo_move_to(c.cr, 378, 186);
     cairo_curve_to(c.cr, 372, 136, 448, 136, 442, 186);
@@ -161,9 +161,9 @@ void kettle(const Ctx& c, int k) {
     restore(c);
     if (busy) {
         const double t = (k - 2) / 3.0;
-        steam(c, 446 - 6 * t, 124 - 12 * t, 6 + 3 * t);
-        steam(c, 436 - 4 * t, 112 - 6 * t, 4 + 2 * t);
-        if (k % 2 == 1) steam(c, 396, 114, 5);
+        steam(c, 444 - 6 * t, 126 - 10 * t, 6 + 2.5 * t);
+        steam(c, 432 - 4 * t, 118 - 6 * t, 4 + 1.5 * t);
+        if (k % 2 == 1) steam(c, 396, 118, 5);
     }
     restore(c);
 }
@@ -184,7 +184,7 @@ void oven(const Ctx& c, int k) {
     const int f = std::clamp(k, 1, 16) - 1;
     const double angle = open[f] * M_PI / 180;
     const double rise = k == 1 ? 0 : std::clamp((k - 3) / 9.0, 0.1, 1.0);
-    box(c, 330, 267, 154, 110, 8, pal::white);
+    box(c, 330, 267, 154, 107, 8, pal::white);
     const double top = 280, bottom = 368;
     if (angle > 0) {
         box(c, 344, top, 126, bottom - top, 6, darker(pal::wood, 0.5));
@@ -240,7 +240,7 @@ void soup_bowl(const Ctx& c, double cx, double cy, Color soup) {
 
 void spoon(const Ctx& c, int k) {
     if (k == 1 || k == 23) {
-        spoon_shape(c, {208, 728}, {290, 652}, 22, 14);
+        spoon_shape(c, {318, 694}, {234, 681}, 22, 14);
         return;
     }
     const double t = phase(k, 23);
@@ -257,7 +257,7 @@ void spoon(const Ctx& c, int k) {
     cairo_restore(c.cr);
     stroke_line(c, lighter(hex(0xf3b35c), 0.45), 3);
     const double sx = cx + 30 * std::cos(a), sy = cy + 5 * std::sin(a);
-    const Pt top{cx + 44 * std::cos(a) - 4, 612};
+    const Pt top{cx + 44 * std::cos(a) - 4, 622};
     if (!front) {
         rod(c, top, {sx, sy - 4}, 8, pal::grey);
     }
@@ -305,13 +305,13 @@ void noodles(const Ctx& c, double cx, double cy, double amount) {
 
 void fork(const Ctx& c, int k) {
     if (k == 1 || k == 31) {
-        fork_shape(c, {320, 709}, {242, 639}, 20);
+        fork_shape(c, {322, 646}, {238, 634}, 24);
         return;
     }
     const double t = phase(k, 31);
     const double cx = 268, cy = 690;
     const double wound = ramp(t, 0.1, 0.7);
-    const double lift = 60 * ramp(t, 0.72, 0.92);
+    const double lift = 10 * ramp(t, 0.72, 0.92);
     // plate of noodles
     disc(c, cx, cy, 62, 16, pal::white);
     disc(c, cx, cy, 44, 10, lighter(pal::sky, 0.5));
@@ -320,7 +320,7 @@ void fork(const Ctx& c, int k) {
     const double spin = t * 8 * M_PI;
     const double tx = cx + 2 * std::sin(spin);
     const double forkBottom = cy - 4 - lift;
-    rod(c, {tx, forkBottom - 92}, {tx, forkBottom - 30}, 8, pal::grey);
+    rod(c, {tx, forkBottom - 80}, {tx, forkBottom - 30}, 8, pal::grey);
     const double w = 18 * std::abs(std::cos(spin)) + 6;
     box(c, tx - w / 2, forkBottom - 34, w, 10, 4, pal::grey);
     for (int i = 0; i < 4; ++i) {
@@ -344,10 +344,12 @@ void fork(const Ctx& c, int k) {
 
 // ---- knife: slices a carrot --------------------------------------------------------------------
 
+// The knife lies in the bottom row, below the spoon; drawn round (269, 717) a little smaller.
 void knife_shape(const Ctx& c, double dx, double dy, double tilt) {
     save(c);
-    rotate_about(c, 290 + dx, 716 + dy, tilt);
-    translate(c, dx - 5, dy);
+    rotate_about(c, 269 + dx, 729 + dy, tilt);
+    translate(c, dx, dy + 12);
+    scale_about(c, 269, 717, 0.92, 0.92);
     cairo_move_to(c.cr, 250, 708);
     cairo_line_to(c.cr, 318, 708);
     cairo_curve_to(c.cr, 332, 710, 334, 716, 330, 722);
@@ -362,6 +364,9 @@ void knife_shape(const Ctx& c, double dx, double dy, double tilt) {
 }
 
 void carrot(const Ctx& c, int slices) {
+    // drawn for x 340..480 and narrowed to end well before the binder
+    save(c);
+    scale_about(c, 340, 726, 0.9, 1);
     box(c, 340, 704, 140, 44, 12, lighter(pal::wood, 0.35));
     for (int i = 0; i < 3; ++i) rod(c, {456, 722}, {474, 708 + i * 7.0}, 4, pal::green);
     poly(c, {{352, 724}, {456, 712}, {458, 734}});
@@ -370,6 +375,7 @@ void carrot(const Ctx& c, int slices) {
         const double x = 440 - i * 20.0;
         segment(c, {x, 714 + (456 - x) * 0.02}, {x, 733 - (456 - x) * 0.02}, pal::outline, 2.5);
     }
+    restore(c);
 }
 
 void knife(const Ctx& c, int k) {
@@ -386,11 +392,11 @@ void knife(const Ctx& c, int k) {
     int slices = 0;
     double dx = 0, dy = 0;
     if (k <= 3) {
-        dx = (k - 1) * 70.0;
+        dx = (k - 1) * 60.0;
         dy = -30;
     } else if (k <= 19) {
         const int chop = (k - 4) / 4, step = (k - 4) % 4;
-        dx = 150 - chop * 20.0;
+        dx = 120 - chop * 18.0;
         static const double lift[4] = {-30, -12, 0, -18};
         dy = lift[step];
         slices = chop + (step >= 2 ? 1 : 0);

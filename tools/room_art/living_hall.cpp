@@ -199,14 +199,15 @@ void lamp(const Ctx& c, int k) {
     const double sx = 428, sy = 122;
     if (g > 0) {
         for (int i = 3; i >= 1; --i) {
-            oval(c, sx, sy + 6, 16 + i * 11 * g, 14 + i * 10 * g);
+            oval(c, sx, sy + 6, 15 + i * 10 * g, 14 + i * 10 * g);
             fill_only(c, with_alpha(pal::sunflower, 0.18 * g));
         }
+        // rays round the shade, kept inside the sprite's frame
         for (int i = 0; i < 7; ++i) {
-            const double a = M_PI * (0.15 + i * 0.7 / 6) + M_PI;
-            const double r0 = 52, r1 = 52 + 10 * g;
-            segment(c, {sx + r0 * std::cos(a), sy + 10 + r0 * std::sin(a) * 0.9},
-                    {sx + r1 * std::cos(a), sy + 10 + r1 * std::sin(a) * 0.9},
+            const double a = M_PI * (1.1 + i * 0.8 / 6);
+            const double rx0 = 38, ry0 = 46, rx1 = 38 + 8 * g, ry1 = 46 + 8 * g;
+            segment(c, {sx + rx0 * std::cos(a), 118 + ry0 * std::sin(a)},
+                    {sx + rx1 * std::cos(a), 118 + ry1 * std::sin(a)},
                     with_alpha(pal::sunflower, g), 4);
         }
     }
@@ -226,14 +227,15 @@ void lamp(const Ctx& c, int k) {
 
 // ---- telephone: rings, the handset jumps -------------------------------------------------
 
+// Two arcs over one end of the handset, opening upwards and outwards.
 void ring_lines(const Ctx& c, double cx, double cy, double dir) {
     for (int i = 0; i < 2; ++i) {
-        const double r = 12 + i * 9;
+        const double r = 14 + i * 8;
         cairo_new_sub_path(c.cr);
         if (dir < 0)
-            cairo_arc(c.cr, cx, cy, r, M_PI * 0.78, M_PI * 1.22);
+            cairo_arc(c.cr, cx, cy, r, M_PI * 1.25, M_PI * 1.5);
         else
-            cairo_arc(c.cr, cx, cy, r, -M_PI * 0.22, M_PI * 0.22);
+            cairo_arc(c.cr, cx, cy, r, M_PI * 1.5, M_PI * 1.75);
         stroke_line(c, pal::tomato, 3.5);
     }
 }
@@ -270,8 +272,8 @@ void telephone(const Ctx& c, int k) {
     shine(c, 50, 336, 10, 2.5);
     restore(c);
     if (ringing) {
-        ring_lines(c, 36, 340 - jump, -1);
-        ring_lines(c, 104, 340 - jump, 1);
+        ring_lines(c, 40, 326 - jump, -1);
+        ring_lines(c, 100, 326 - jump, 1);
     }
 }
 

@@ -70,7 +70,7 @@ Surface compose(const RoomArt& room, const fs::path& dir, int frame, int onlyObj
     for (std::size_t i = 0; i < room.objects.size(); ++i) {
         const ObjectArt& o = room.objects[i];
         const bool animating = frame > 0 && o.sheet && (onlyObject < 0 || onlyObject == int(i));
-        const bool hides = animating && (o.id != "lamp" && o.id != "stove");
+        const bool hides = animating && !keeps_still(o);
         if (isolate && int(i) != onlyObject) continue;
         if (o.still && !hides) {
             Surface pic = load(dir / o.still->file);
@@ -126,6 +126,143 @@ int expect_size(const fs::path& file, int w, int h) {
     return 0;
 }
 
+// The picture at its pixel size and its "@2x" twin at twice that.
+int expect_both(const fs::path& file, int w, int h) {
+    const fs::path twin = file.parent_path() / (file.stem().string() + "@2x.png");
+    return expect_size(file, w, h) + expect_size(twin, 2 * w, 2 * h);
+}
+
+// Pixels with paint on the outer edge of each cell of a sheet: the renderer cuts the drawing
+// there. Prints the frames concerned.
+int cell_edges(const Sheet& sh, const fs::path& file) {
+    Surface s = load(file);
+    if (!s) return 0;
+    cairo_surface_flush(s.get());
+    const unsigned char* p = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    const int pw = cairo_image_surface_get_width(s.get()),
+              ph = cairo_image_surface_get_height(s.get());
+    const double sx = pw / sh.sheetW, sy = ph / sh.sheetH;
+    auto alpha = [&](int x, int y) { return int(p[y * stride + x * 4 + 3]); };
+    int total = 0;
+    std::string frames;
+    for (int k = 1; k <= sh.frames; ++k) {
+        const double left = ((k - 1) % sh.columns) * sh.frameW * sx;
+        const double top = ((k - 1) / sh.columns) * sh.frameH * sy;
+        const int x0 = int(std::floor(left)), y0 = int(std::floor(top));
+        const int x1 = std::min(pw, int(std::ceil(left + sh.frameW * sx))) - 1;
+        const int y1 = std::min(ph, int(std::ceil(top + sh.frameH * sy))) - 1;
+        int n = 0;
+        std::string sides;
+        int t = 0, b = 0, l = 0, r = 0;
+        for (int x = x0; x <= x1; ++x) {
+            t += alpha(x, y0) > 8;
+            b += alpha(x, y1) > 8;
+        }
+        for (int y = y0 + 1; y < y1; ++y) {
+            l += alpha(x0, y) > 8;
+            r += alpha(x1, y) > 8;
+        }
+        n = t + b + l + r;
+        if (n) {
+            frames += " " + std::to_string(k) + "(";
+            if (t) frames += "t" + std::to_string(t);
+            if (b) frames += "b" + std::to_string(b);
+            if (l) frames += "l" + std::to_string(l);
+            if (r) frames += "r" + std::to_string(r);
+            frames += ")";
+        }
+        total += n;
+    }
+    if (total) std::cout << file.filename().string() << ": edge pixels in frames" << frames << "\n";
+    return total;
+}
+
+// The object's drawing at frame k in canvas coordinates over the left page, unclipped; with
+// `under`, drawn over the object's still.
+Surface drawing(const ObjectArt& o, int k, bool under) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 768));
+    cairo_t* cr = cairo_create(s.get());
+    if (under) {
+        cairo_save(cr);
+        if (o.stillDraw)
+            o.stillDraw(Ctx{cr, 3.5});
+        else
+            o.draw(Ctx{cr, 3.5}, 1);
+        cairo_restore(cr);
+    }
+    if (k > 0) o.draw(Ctx{cr, 3.5}, k);
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    return s;
+}
+
+// Pixels of frame k that the sprite's cell leaves out although they differ from what stays on
+// the page around the sprite (the object at rest, where the big picture or a kept still shows
+// it; nothing, where the still is hidden): the frame's drawing would be cut there.
+int cut_pixels(const ObjectArt& o, int k) {
+    const Sheet& sh = *o.sheet;
+    const bool kept = keeps_still(o);
+    Surface frame = drawing(o, k, kept);
+    Surface rest = o.bakedIntoBigPicture ? drawing(o, 1, false)
+                   : kept                ? drawing(o, 0, true)
+                                         : nullptr;
+    const unsigned char* pf = cairo_image_surface_get_data(frame.get());
+    const unsigned char* pr = rest ? cairo_image_surface_get_data(rest.get()) : nullptr;
+    const int stride = cairo_image_surface_get_stride(frame.get());
+    const double left = sh.centre.x - sh.frameW / 2 + kCellMargin;
+    const double top = sh.centre.y - sh.frameH / 2 + kCellMargin;
+    const double right = left + sh.frameW - 2 * kCellMargin;
+    const double bottom = top + sh.frameH - 2 * kCellMargin;
+    int count = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < int(kVisibleRight); ++x) {
+            if (x >= std::ceil(left) && x + 1 <= std::floor(right) && y >= std::ceil(top) &&
+                y + 1 <= std::floor(bottom))
+                continue;
+            int worst = 0;
+            for (int ch = 0; ch < 4; ++ch) {
+                const int a = pf[y * stride + x * 4 + ch];
+                const int b = pr ? pr[y * stride + x * 4 + ch] : 0;
+                worst = std::max(worst, std::abs(a - b));
+            }
+            if (worst > 24) ++count;
+        }
+    return count;
+}
+
+// Pixels of the left page where two drawings differ by more than `by` in any channel.
+int changed(cairo_surface_t* a, cairo_surface_t* b, int by) {
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    const int stride = cairo_image_surface_get_stride(a);
+    int count = 0;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < int(kVisibleRight); ++x) {
+            int worst = 0;
+            for (int ch = 0; ch < 4; ++ch)
+                worst = std::max(
+                    worst, std::abs(pa[y * stride + x * 4 + ch] - pb[y * stride + x * 4 + ch]));
+            if (worst > by) ++count;
+        }
+    return count;
+}
+
+// Pixels of the object's rest drawing that its still's rectangle leaves out.
+int still_cut(const ObjectArt& o) {
+    Surface rest = drawing(o, 0, true);
+    Surface none(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 512, 768));
+    cairo_t* cr = cairo_create(rest.get());
+    const Rect& r = o.still->rect;
+    cairo_rectangle(cr, r.left() + 1, r.top() + 1, r.w - 2, r.h - 2);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(rest.get());
+    cairo_surface_flush(none.get());
+    return changed(rest.get(), none.get(), 24);
+}
+
 }  // namespace
 
 bool write_preview(const RoomArt& room, const fs::path& assets, int frame, const fs::path& out) {
@@ -140,10 +277,10 @@ int check_room(const RoomArt& room, const fs::path& assets) {
     for (const ObjectArt& o : room.objects) {
         if (o.still)
             problems +=
-                expect_size(dir / o.still->file, pixels(o.still->rect.w), pixels(o.still->rect.h));
+                expect_both(dir / o.still->file, pixels(o.still->rect.w), pixels(o.still->rect.h));
         if (o.sheet)
             problems +=
-                expect_size(dir / o.sheet->file, pixels(o.sheet->sheetW), pixels(o.sheet->sheetH));
+                expect_both(dir / o.sheet->file, pixels(o.sheet->sheetW), pixels(o.sheet->sheetH));
         problems += expect_size(dir / ("icon_" + o.id + ".png"), 128, 128);
         problems += expect_size(dir / ("icon_" + o.id + "@2x.png"), 256, 256);
         problems += expect_size(assets / "quiz" / ("pic_" + o.id + ".png"), 200, 200);
@@ -151,15 +288,53 @@ int check_room(const RoomArt& room, const fs::path& assets) {
     }
     if (room.pattern)
         for (int n = 1; n <= room.pattern->count; ++n)
-            problems += expect_size(dir / (room.pattern->prefix + std::to_string(n) + ".png"),
+            problems += expect_both(dir / (room.pattern->prefix + std::to_string(n) + ".png"),
                                     pixels(room.pattern->rect.w), pixels(room.pattern->rect.h));
     if (room.overlay)
-        problems += expect_size(dir / room.overlay->file, pixels(room.overlay->rect.w),
+        problems += expect_both(dir / room.overlay->file, pixels(room.overlay->rect.w),
                                 pixels(room.overlay->rect.h));
     if (!fs::exists(dir / "data.xml")) {
         std::cerr << "missing " << dir / "data.xml"
                   << "\n";
         ++problems;
+    }
+    for (const ObjectArt& o : room.objects) {
+        if (!o.sheet) continue;
+        for (const char* twin : {"", "@2x"}) {
+            const fs::path f = dir / (fs::path(o.sheet->file).stem().string() + twin + ".png");
+            if (cell_edges(*o.sheet, f) > 0) ++problems;
+        }
+    }
+    for (const ObjectArt& o : room.objects) {
+        if (!o.sheet) continue;
+        std::string cuts;
+        for (int k = 1; k <= o.sheet->frames; ++k)
+            if (const int n = cut_pixels(o, k))
+                cuts += " " + std::to_string(k) + ":" + std::to_string(n);
+        if (!cuts.empty()) {
+            std::cout << room.name << " / " << o.id << ": drawing cut by its cell in frames" << cuts
+                      << "\n";
+            ++problems;
+        }
+    }
+    for (const ObjectArt& o : room.objects) {
+        if (o.still)
+            if (const int n = still_cut(o)) {
+                std::cout << room.name << " / " << o.id << ": still cuts " << n << " pixels\n";
+                ++problems;
+            }
+        if (!o.sheet) continue;
+        // How far the animation moves from the rest pose, and whether it comes back to it.
+        Surface rest = drawing(o, 1, false);
+        int most = 0;
+        for (int k = 2; k <= o.sheet->frames; ++k) {
+            Surface f = drawing(o, k, false);
+            most = std::max(most, changed(rest.get(), f.get(), 30));
+        }
+        Surface last = drawing(o, o.sheet->frames, false);
+        std::cout << room.name << " / " << o.id << ": frames change up to " << most
+                  << " pixels; the last frame differs from the first in "
+                  << changed(rest.get(), last.get(), 30) << "\n";
     }
     // The first frame of every sprite must leave the page as it was before the tap.
     for (std::size_t i = 0; i < room.objects.size(); ++i) {

@@ -60,10 +60,12 @@ void draw_base(const RoomArt& room, const Ctx& c, int skipObject) {
     }
 }
 
-// A canvas-sized surface (work area) holding what the big picture shows without one object.
-Surface work_surface(const std::function<void(const Ctx&)>& paint) {
-    Surface s = make_surface(kWorkW, kWorkH);
+// A canvas-sized surface (work area) holding what the big picture shows without one object,
+// at `scale` pixels a point.
+Surface work_surface(const std::function<void(const Ctx&)>& paint, int scale) {
+    Surface s = make_surface(kWorkW * scale, kWorkH * scale);
     Context cr(cairo_create(s.get()));
+    cairo_scale(cr.get(), scale, scale);
     cairo_translate(cr.get(), -kWorkLeft, -kWorkTop);
     paint(Ctx{cr.get(), kOutline});
     return s;
@@ -81,47 +83,70 @@ bool render_big_picture(const RoomArt& room, const fs::path& dir) {
     return true;
 }
 
-// A picture of a canvas rectangle, stretched to its rounded pixel size the way the engine
-// shows it, so it lines up with the big picture exactly.
-bool render_rect(const Rect& r, const PlainDraw& draw, const fs::path& file) {
-    Surface s = make_surface(pixels(r.w), pixels(r.h));
-    Context cr(cairo_create(s.get()));
-    cairo_scale(cr.get(), pixels(r.w) / r.w, pixels(r.h) / r.h);
-    cairo_translate(cr.get(), -r.left(), -r.top());
-    clip_to_visible_page(cr.get());
-    draw(Ctx{cr.get(), kOutline});
-    return write_png(s.get(), file);
+fs::path file_at(const fs::path& file, int scale) {
+    return scale == 1 ? file : with_suffix(file, "@2x");
 }
 
-bool render_sheet(const RoomArt& room, int index, const fs::path& dir) {
+// A picture of a canvas rectangle, stretched to its rounded pixel size the way the engine
+// shows it, so it lines up with the big picture exactly; its "@2x" twin is the same drawing
+// at twice as many pixels.
+bool render_rect(const Rect& r, const PlainDraw& draw, const fs::path& file) {
+    for (int scale : {1, 2}) {
+        const int pw = scale * pixels(r.w), ph = scale * pixels(r.h);
+        Surface s = make_surface(pw, ph);
+        Context cr(cairo_create(s.get()));
+        cairo_scale(cr.get(), pw / r.w, ph / r.h);
+        cairo_translate(cr.get(), -r.left(), -r.top());
+        clip_to_visible_page(cr.get());
+        draw(Ctx{cr.get(), kOutline});
+        if (!write_png(s.get(), file_at(file, scale))) return false;
+    }
+    return true;
+}
+
+bool render_sheet_at(const RoomArt& room, int index, const fs::path& dir, int scale) {
     const ObjectArt& o = room.objects[index];
     const Sheet& sh = *o.sheet;
     Surface patch, mask;
     if (o.bakedIntoBigPicture) {
         // The sprite covers the object baked into the big picture with the room behind it,
         // exactly where the object sits at rest (a hair grown by a thicker outline).
-        patch = work_surface([&](const Ctx& c) { draw_base(room, c, index); });
-        mask = work_surface([&](const Ctx& c) { o.draw(Ctx{c.cr, kOutline + 1.5}, 1); });
+        patch = work_surface([&](const Ctx& c) { draw_base(room, c, index); }, scale);
+        mask = work_surface([&](const Ctx& c) { o.draw(Ctx{c.cr, kOutline + 1.5}, 1); }, scale);
     }
-    Surface s = make_surface(pixels(sh.sheetW), pixels(sh.sheetH));
+    // The sheet's pixels are spread over its size in points, as the renderer cuts it.
+    const int pw = scale * pixels(sh.sheetW), ph = scale * pixels(sh.sheetH);
+    Surface s = make_surface(pw, ph);
     Context cr(cairo_create(s.get()));
+    cairo_scale(cr.get(), pw / sh.sheetW, ph / sh.sheetH);
     for (int k = 1; k <= sh.frames; ++k) {
         const double ox = ((k - 1) % sh.columns) * sh.frameW;
         const double oy = ((k - 1) / sh.columns) * sh.frameH;
         cairo_save(cr.get());
-        cairo_rectangle(cr.get(), ox, oy, sh.frameW, sh.frameH);
+        // Only what the drawing changes may come near the rim; what stays as it is there (a
+        // sink's pedestal, say) is shown by the big picture or the still around the sprite.
+        cairo_rectangle(cr.get(), ox + kCellMargin, oy + kCellMargin, sh.frameW - 2 * kCellMargin,
+                        sh.frameH - 2 * kCellMargin);
         cairo_clip(cr.get());
         cairo_translate(cr.get(), ox - (sh.centre.x - sh.frameW / 2),
                         oy - (sh.centre.y - sh.frameH / 2));
         clip_to_visible_page(cr.get());
         if (patch) {
-            cairo_set_source_surface(cr.get(), patch.get(), kWorkLeft, kWorkTop);
-            cairo_mask_surface(cr.get(), mask.get(), kWorkLeft, kWorkTop);
+            cairo_save(cr.get());
+            cairo_translate(cr.get(), kWorkLeft, kWorkTop);
+            cairo_scale(cr.get(), 1.0 / scale, 1.0 / scale);
+            cairo_set_source_surface(cr.get(), patch.get(), 0, 0);
+            cairo_mask_surface(cr.get(), mask.get(), 0, 0);
+            cairo_restore(cr.get());
         }
         o.draw(Ctx{cr.get(), kOutline}, k);
         cairo_restore(cr.get());
     }
-    return write_png(s.get(), dir / sh.file);
+    return write_png(s.get(), file_at(dir / sh.file, scale));
+}
+
+bool render_sheet(const RoomArt& room, int index, const fs::path& dir) {
+    return render_sheet_at(room, index, dir, 1) && render_sheet_at(room, index, dir, 2);
 }
 
 // The object alone, centred on a white rounded tile.
@@ -240,13 +265,7 @@ bool render_room(const RoomArt& room, const fs::path& assets) {
         // The overlay lies in front of the right page too, so it keeps its own clip: only
         // the object's silhouette is drawn.
         const Overlay& ov = *room.overlay;
-        Surface s = make_surface(pixels(ov.rect.w), pixels(ov.rect.h));
-        Context cr(cairo_create(s.get()));
-        cairo_scale(cr.get(), pixels(ov.rect.w) / ov.rect.w, pixels(ov.rect.h) / ov.rect.h);
-        cairo_translate(cr.get(), -ov.rect.left(), -ov.rect.top());
-        clip_to_visible_page(cr.get());
-        ov.draw(Ctx{cr.get(), kOutline});
-        ok = write_png(s.get(), dir / ov.file) && ok;
+        ok = render_rect(ov.rect, ov.draw, dir / ov.file) && ok;
     }
     return write_word_list(room, dir) && ok;
 }

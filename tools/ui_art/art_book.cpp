@@ -140,25 +140,44 @@ void drawLogo(cairo_t* cr, double w, double h) {
     fillOutlined(cr, palette::sunflower, 2.5);
 }
 
+// The banner lies over the room picture: a pale paper strip with soft brown writing, so it is
+// read when looked at but never pulls the eye from the room.
 void drawBanner(cairo_t* cr, double w, double h) {
-    roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 9);
-    fillOutlined(cr, palette::sky, 2.5);
-    cairo_save(cr);
-    roundedRect(cr, 1.5, 1.5, w - 3, h - 3, 9);
-    cairo_clip(cr);
-    for (int i = 0; i < 5; ++i) circle(cr, 20 + i * 18, h + 6 - (i % 2) * 3, 14);
-    fillOnly(cr, palette::leaf);
-    circle(cr, w - 22, 10, 9);
-    fillOnly(cr, palette::sunflower);
-    cairo_restore(cr);
-    houseIcon(cr, 24, 21, 30, palette::cream, palette::tomato);
+    const Rgb ink = mix(palette::outline, palette::cream, 0.3);
+    const Rgb faint = mix(palette::outline, palette::cream, 0.45);
+    roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2);
+    setColor(cr, palette::cream);
+    cairo_fill_preserve(cr);
+    setColor(cr, mix(palette::outline, palette::cream, 0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // A little house in thin lines.
+    const double hx = 26, hy = h / 2 + 1;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - 11, hy - 2);
+    cairo_line_to(cr, hx, hy - 11);
+    cairo_line_to(cr, hx + 11, hy - 2);
+    cairo_move_to(cr, hx - 7.5, hy - 5);
+    cairo_line_to(cr, hx - 7.5, hy + 9);
+    cairo_line_to(cr, hx + 7.5, hy + 9);
+    cairo_line_to(cr, hx + 7.5, hy - 5);
+    cairo_move_to(cr, hx - 2.5, hy + 9);
+    cairo_line_to(cr, hx - 2.5, hy + 3);
+    cairo_line_to(cr, hx + 2.5, hy + 3);
+    cairo_line_to(cr, hx + 2.5, hy + 9);
+    setColor(cr, ink);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
     const char* name = "Lumavoc";
-    const double nameW = textWidth(cr, name, 19);
-    centredText(cr, name, 48 + nameW / 2, h / 2, 19, palette::tomato, 2.2, palette::outline);
-    const char* tagline = "Words in every room!";
-    const double tagX = 48 + nameW + 10;
-    const double tagW = textWidth(cr, tagline, 11);
-    centredText(cr, tagline, tagX + tagW / 2, h / 2 + 1, 11, palette::outline);
+    const double nameX = 46, nameSize = 16;
+    const double nameW = textWidth(cr, name, nameSize, Weight::Regular);
+    centredText(cr, name, nameX + nameW / 2, h / 2, nameSize, ink, 0, ink, Weight::Regular);
+    circle(cr, nameX + nameW + 10, h / 2 + 1, 1.6);
+    fillOnly(cr, faint);
+    const char* tagline = "Words in every room";
+    const double tagX = nameX + nameW + 20, tagSize = 12;
+    const double tagW = textWidth(cr, tagline, tagSize, Weight::Regular);
+    centredText(cr, tagline, tagX + tagW / 2, h / 2 + 1, tagSize, faint, 0, faint, Weight::Regular);
 }
 
 }  // namespace

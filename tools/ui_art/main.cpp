@@ -18,13 +18,13 @@ int main(int argc, char** argv) {
     std::vector<ui_art::PictureJob> jobs;
     ui_art::addBookPictures(jobs);
     ui_art::addMenuPictures(jobs);
-    ui_art::addRoomCards(jobs);
+    const int missingRooms = ui_art::addRoomCards(jobs, argv[1]);
     ui_art::addTutorialPictures(jobs);
     ui_art::addQuizPictures(jobs);
     ui_art::addSharePictures(jobs);
     ui_art::addGrownUpPictures(jobs);
     ui_art::addAppIcon(jobs);
-    const int failures = ui_art::writePictures(argv[1], jobs);
+    const int failures = ui_art::writePictures(argv[1], jobs) + missingRooms;
     std::cerr << "ui_art: " << jobs.size() << " pictures, " << failures << " failed\n";
     return failures == 0 ? 0 : 1;
 }

@@ -213,18 +213,27 @@ void padlock(cairo_t* cr, double cx, double cy, double size) {
     fillOnly(cr, palette::outline);
 }
 
-double textWidth(cairo_t* cr, const char* text, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+namespace {
+
+void selectFont(cairo_t* cr, double size, Weight weight) {
+    cairo_select_font_face(
+        cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+        weight == Weight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
+}
+
+}  // namespace
+
+double textWidth(cairo_t* cr, const char* text, double size, Weight weight) {
+    selectFont(cr, size, weight);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
     return e.x_advance;
 }
 
 void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill,
-                 double outlineWidth, Rgb line) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
+                 double outlineWidth, Rgb line, Weight weight) {
+    selectFont(cr, size, weight);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
     cairo_new_path(cr);

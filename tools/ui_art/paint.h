@@ -84,10 +84,13 @@ void blobUnion(cairo_t* cr, const std::vector<Blob>& blobs, Rgb fill, Rgb line, 
 // A padlock, centred, `size` tall.
 void padlock(cairo_t* cr, double cx, double cy, double size);
 
-// Bold sans text centred on (cx, cy), filled, with an optional outline behind it.
+enum class Weight { Bold, Regular };
+
+// Sans text centred on (cx, cy), filled, with an optional outline behind it.
 void centredText(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill,
-                 double outlineWidth = 0.0, Rgb line = palette::outline);
-double textWidth(cairo_t* cr, const char* text, double size);
+                 double outlineWidth = 0.0, Rgb line = palette::outline,
+                 Weight weight = Weight::Bold);
+double textWidth(cairo_t* cr, const char* text, double size, Weight weight = Weight::Bold);
 
 // A small deterministic random source so every run draws the same texture.
 class Dice {

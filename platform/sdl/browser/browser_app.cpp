@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cctype>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/headless/dump.h"
@@ -14,6 +17,7 @@
 #include "platform/net/net_facebook_client.h"
 #include "platform/sdl/alert_panel.h"
 #include "platform/sdl/app_window.h"
+#include "platform/sdl/browser/browser_pictures.h"
 #include "platform/sdl/browser/browser_storage.h"
 #include "platform/sdl/browser/pack_loader.h"
 #include "platform/sdl/diagnostics.h"
@@ -44,6 +48,8 @@ class PageConsole : public Console {
 constexpr const char* kDocumentsDir = "/data";
 constexpr const char* kTempDir = "/tmp/lumavoc";
 constexpr const char* kBootPack = "/packs/menu.pack";
+// At least one picture per frame, then until this much of the frame has gone.
+constexpr double kWarmingMsPerFrame = 4;
 
 int pageDensity() {
     return EM_ASM_INT({ return Module.lumavocDensity == 2 ? 2 : 1; });
@@ -65,14 +71,16 @@ struct PageApp {
           diagnostics(&console),
           fonts(diagnostics),
           metrics(fonts),
-          renderer(window.renderer(), fonts, diagnostics),
+          pictures(options.assets),
+          renderer(window.renderer(), fonts, diagnostics,
+                   [this](const std::string& file) { return pictures.load(file); }),
           sound(options.assets, diagnostics),
           music(sound, options.assets),
           alerts(metrics),
           system(pageSystemSetup(options), diagnostics, alerts),
           settings(options.settings ? Settings::load(*options.settings, &console) : Settings{}),
           storage(system.documentsDir(), console),
-          packs(engine, console, options.assets, pageDensity()),
+          packs(engine, console, pictures, options.assets, pageDensity()),
           loop(engine, window, renderer, alerts, console, nullptr) {}
 
     Options options;
@@ -83,6 +91,7 @@ struct PageApp {
     Diagnostics diagnostics;
     FontLibrary fonts;
     TtfTextMetrics metrics;
+    BrowserPictures pictures;
     FrameRenderer renderer;
     SdlSound sound;
     WaitingMusic music;
@@ -99,6 +108,7 @@ struct PageApp {
     std::unique_ptr<AdBanner> ads;
     std::unique_ptr<Services> services;
     std::shared_ptr<void> app;
+    std::deque<std::string> warming;  // asset paths of pictures to make textures of
     std::string dumpText;
 
     void setUp() {
@@ -125,30 +135,64 @@ struct PageApp {
             packs.fetch(PackLoader::packOfScene(scene), PackLoader::Need::BeforeTap);
         };
         loop.setHoldTouches([this] { return packs.busy(); });
-        packs.setOnArrived([this](const std::string&) { music.assetsArrived(); });
-        loop.setOnFirstFrame([] {
+        packs.setOnArrived([this](const std::string& pack, const std::vector<std::string>& files) {
+            music.assetsArrived();
+            // A room's pictures go before the menu's that wait still: a tap may open it.
+            std::vector<std::string> found;
+            for (const auto& file : files) {
+                if (isPicture(file)) found.push_back(PackLoader::assetPathOf(file));
+            }
+            if (pack == "menu")
+                warming.insert(warming.end(), found.begin(), found.end());
+            else
+                warming.insert(warming.begin(), found.begin(), found.end());
+        });
+        loop.setOnFirstFrame([this] {
             EM_ASM({
                 if (Module.lumavocFirstFrame) Module.lumavocFirstFrame();
             });
+            packs.startFetching();
         });
 
-        // The menu's own pack came with the page; the music and the sharing screens follow
-        // while the menu shows.
+        // The menu's own pack came with the page; the music, the sharing screens and the rooms
+        // the menu shows open follow once the menu shows.
         packs.unpackFile("menu", kBootPack);
         packs.fetch("music", PackLoader::Need::Background);
         packs.fetch("share", PackLoader::Need::BeforeTap);
     }
 
+    static bool isPicture(const std::string& file) {
+        const auto dot = file.rfind('.');
+        if (dot == std::string::npos) return false;
+        std::string ext = file.substr(dot + 1);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return ext == "png" || ext == "jpg" || ext == "jpeg";
+    }
+
     // One display frame: until the stored progress has been read the app waits, since its
-    // menu reads that progress when it is built.
+    // menu reads that progress when it is built; and until the menu's pictures have been
+    // decoded, so that its first frame is whole.
     void frame() {
+        packs.poll();
         if (!app) {
-            if (!storage.ready()) return;
+            if (!storage.ready() || !pictures.bootDecoded()) return;
             app = start(*services);
             engine.advanceTo(engine.timeline().now());
         }
         loop.step();
+        warmPictures();
         storage.saveChanges();
+    }
+
+    // The pictures of the packs that have come become textures after the frames, a few at a
+    // time, so that the scene they belong to has every picture in its first frame.
+    void warmPictures() {
+        const double until = emscripten_get_now() + kWarmingMsPerFrame;
+        while (!warming.empty()) {
+            renderer.images().get(warming.front());
+            warming.pop_front();
+            if (emscripten_get_now() >= until) break;
+        }
     }
 
     const char* dump() {

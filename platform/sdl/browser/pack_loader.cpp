@@ -8,16 +8,19 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/asset_pack.h"
+#include "platform/sdl/browser/browser_pictures.h"
 #include "platform/services/console.h"
 
 namespace lv {
 
 namespace {
 
-enum class State { Fetching, Here, Missing };
+enum class State { Fetching, Decoding, Here, Missing };
 
 // Pack names have spaces ("Living Hall").
 std::string percentEncoded(const std::string& text) {
@@ -37,16 +40,31 @@ std::string percentEncoded(const std::string& text) {
 }  // namespace
 
 struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
-    Core(Engine& engine, Console& console, std::string root, int density)
-        : engine(engine), console(console), root(std::move(root)), density(density) {}
+    Core(Engine& engine, Console& console, BrowserPictures& pictures, std::string root, int density)
+        : engine(engine),
+          console(console),
+          pictures(pictures),
+          root(std::move(root)),
+          density(density) {}
 
     Engine& engine;
     Console& console;
+    BrowserPictures& pictures;
     std::string root;
     int density;
     std::map<std::string, State> packs;
     std::set<std::string> awaited;  // packs taps wait for
-    std::function<void(const std::string&)> onArrived;
+    bool started = false;
+    // Asked for but not started: before startFetching(), or wanted in the background while
+    // a pack that taps wait for is on its way (which then has the connection to itself).
+    std::vector<std::string> waiting;
+
+    struct Decoding {
+        int ticket = 0;
+        std::vector<std::string> files;
+    };
+    std::map<std::string, Decoding> decoding;
+    Arrived onArrived;
 
     // What a fetch under way carries to its callbacks; it holds the core only weakly.
     struct Request {
@@ -81,7 +99,8 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
         if (!core) return;
         Engine& engine = core->engine;
         engine.post([request = std::move(request), bytes = std::move(bytes)] {
-            if (auto c = request->core.lock()) c->unpack(request->pack, bytes, request->attempt);
+            if (auto c = request->core.lock())
+                c->unpack(request->pack, bytes, request->attempt, false);
         });
     }
 
@@ -100,11 +119,53 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
         });
     }
 
-    void unpack(const std::string& pack, const std::string& bytes, int attempt) {
+    // Unpacked, and with its pictures handed to the browser to decode unless `decoded`
+    // already (the menu's, decoded while the code loaded).
+    void unpack(const std::string& pack, const std::string& bytes, int attempt, bool decoded) {
         std::string why;
-        if (!unpackAssetPack(bytes, root, why)) return retryOrGiveUp(pack, attempt, why);
+        if (!unpackAssetPack(bytes, root, why)) {
+            pictures.forgetDecoded();
+            return retryOrGiveUp(pack, attempt, why);
+        }
+        std::vector<std::string> files;
+        if (auto packed = readAssetPack(bytes, why)) {
+            for (const auto& file : *packed) files.push_back(file.path);
+        }
+        if (decoded) return arrive(pack, files);
+        packs[pack] = State::Decoding;
+        decoding[pack] = {pictures.decodePack(bytes), std::move(files)};
+    }
+
+    bool isWaiting(const std::string& pack) const {
+        return std::find(waiting.begin(), waiting.end(), pack) != waiting.end();
+    }
+
+    bool awaitedUnderWay() const {
+        for (const auto& pack : awaited) {
+            auto it = packs.find(pack);
+            if (it != packs.end() && it->second == State::Fetching && !isWaiting(pack)) return true;
+        }
+        return false;
+    }
+
+    // Starts the waiting packs that may start: taps' first, then the others once those are in.
+    void release() {
+        if (!started) return;
+        std::vector<std::string> later;
+        for (const auto& pack : std::exchange(waiting, {})) {
+            if (awaited.count(pack))
+                start(pack, 1);
+            else
+                later.push_back(pack);
+        }
+        waiting = std::move(later);
+        if (awaitedUnderWay()) return;
+        for (const auto& pack : std::exchange(waiting, {})) start(pack, 1);
+    }
+
+    void arrive(const std::string& pack, const std::vector<std::string>& files) {
         packs[pack] = State::Here;
-        if (onArrived) onArrived(pack);
+        if (onArrived) onArrived(pack, files);
     }
 
     void retryOrGiveUp(const std::string& pack, int attempt, const std::string& why) {
@@ -114,8 +175,9 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
     }
 };
 
-PackLoader::PackLoader(Engine& engine, Console& console, std::string assetsRoot, int density)
-    : core_(std::make_shared<Core>(engine, console, std::move(assetsRoot), density)) {}
+PackLoader::PackLoader(Engine& engine, Console& console, BrowserPictures& pictures,
+                       std::string assetsRoot, int density)
+    : core_(std::make_shared<Core>(engine, console, pictures, std::move(assetsRoot), density)) {}
 
 PackLoader::~PackLoader() = default;
 
@@ -130,13 +192,27 @@ std::string PackLoader::packOfScene(const std::string& sceneName) {
 void PackLoader::fetch(const std::string& pack, Need need) {
     if (pack.empty()) return;
     if (need == Need::BeforeTap) core_->awaited.insert(pack);
-    if (core_->packs.count(pack)) return;
-    core_->start(pack, 1);
+    if (core_->packs.count(pack)) {
+        core_->release();  // it may be waiting, and now be wanted for a tap
+        return;
+    }
+    core_->packs[pack] = State::Fetching;
+    core_->waiting.push_back(pack);
+    core_->release();
+}
+
+void PackLoader::startFetching() {
+    core_->started = true;
+    core_->release();
 }
 
 void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return fetch(pack, Need::BeforeTap);
+    if (!in) {
+        // The menu cannot wait for the first frame: it is the first frame.
+        core_->awaited.insert(pack);
+        return core_->start(pack, 1);
+    }
     // Read at once: byte by byte would cost the first frame a tenth of a second.
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
     in.seekg(0);
@@ -145,19 +221,48 @@ void PackLoader::unpackFile(const std::string& pack, const std::string& file) {
     std::remove(file.c_str());
     // A bad pack left by the page counts as a first attempt.
     core_->packs[pack] = State::Fetching;
-    core_->unpack(pack, bytes, 1);
+    core_->unpack(pack, bytes, 1, true);
 }
 
 bool PackLoader::busy() const {
     for (const auto& pack : core_->awaited) {
         auto it = core_->packs.find(pack);
-        if (it != core_->packs.end() && it->second == State::Fetching) return true;
+        if (it != core_->packs.end() &&
+            (it->second == State::Fetching || it->second == State::Decoding))
+            return true;
     }
     return false;
 }
 
-void PackLoader::setOnArrived(std::function<void(const std::string& pack)> fn) {
+void PackLoader::poll() {
+    core_->release();
+    for (auto it = core_->decoding.begin(); it != core_->decoding.end();) {
+        if (!core_->pictures.packDecoded(it->second.ticket)) {
+            ++it;
+            continue;
+        }
+        const std::string pack = it->first;
+        const std::vector<std::string> files = std::move(it->second.files);
+        it = core_->decoding.erase(it);
+        core_->arrive(pack, files);
+    }
+}
+
+void PackLoader::setOnArrived(Arrived fn) {
     core_->onArrived = std::move(fn);
+}
+
+std::string PackLoader::assetPathOf(const std::string& packedPath) {
+    const auto slash = packedPath.rfind('/');
+    const auto dot = packedPath.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const auto stemEnd = hasExtension ? dot : packedPath.size();
+    constexpr std::string_view kVariant = "@2x";
+    if (stemEnd < kVariant.size() ||
+        packedPath.compare(stemEnd - kVariant.size(), kVariant.size(), kVariant) != 0)
+        return packedPath;
+    return packedPath.substr(0, stemEnd - kVariant.size()) + packedPath.substr(stemEnd);
 }
 
 }  // namespace lv
