@@ -11,7 +11,7 @@ set(web_lib "${LUMAVOC_WEB_PREFIX}/lib")
 
 include(${CMAKE_SOURCE_DIR}/cmake/layers.cmake)
 # EM_ASM names its arguments $0, $1, ...
-add_compile_options(-Wno-dollar-in-identifier-extension)
+set(LUMAVOC_WARNING_EXCEPTIONS -Wno-dollar-in-identifier-extension)
 
 # The libraries are named by file: `-lSDL2_mixer` and the like would switch on emscripten's
 # own ports, which download their sources. The window and sound libraries are the backend's;
@@ -33,12 +33,14 @@ file(GLOB LUMAVOC_ENGINE_SOURCES CONFIGURE_DEPENDS
 add_library(lumavoc_engine STATIC ${LUMAVOC_ENGINE_SOURCES})
 lumavoc_layer_folders(lumavoc_engine platform/engine)
 lumavoc_warnings(lumavoc_engine)
+lumavoc_wall(lumavoc_engine network window libraries)
 
 file(GLOB LUMAVOC_SERVICES_SOURCES CONFIGURE_DEPENDS
   platform/services/*.cpp)
 add_library(lumavoc_services STATIC ${LUMAVOC_SERVICES_SOURCES})
 lumavoc_layer_folders(lumavoc_services platform/services)
 lumavoc_warnings(lumavoc_services)
+lumavoc_wall(lumavoc_services network window)
 target_link_libraries(lumavoc_services PUBLIC lumavoc_engine lumavoc_web_libs)
 
 file(GLOB LUMAVOC_HEADLESS_SOURCES CONFIGURE_DEPENDS
@@ -46,6 +48,7 @@ file(GLOB LUMAVOC_HEADLESS_SOURCES CONFIGURE_DEPENDS
 add_library(lumavoc_headless STATIC ${LUMAVOC_HEADLESS_SOURCES})
 lumavoc_layer_folders(lumavoc_headless platform/headless)
 lumavoc_warnings(lumavoc_headless)
+lumavoc_wall(lumavoc_headless network window)
 target_link_libraries(lumavoc_headless PUBLIC lumavoc_services)
 
 # Of the network layer only what the browser can do. Requests go through the browser's fetch
@@ -60,27 +63,38 @@ endif()
 add_library(lumavoc_net STATIC ${LUMAVOC_NET_SOURCES})
 lumavoc_layer_folders(lumavoc_net platform/net)
 lumavoc_warnings(lumavoc_net)
+lumavoc_wall(lumavoc_net window)
 target_link_libraries(lumavoc_net PUBLIC lumavoc_services)
 
 # The backend: the desktop's files, with the browser's own main loop and font locator in
-# place of the window loop's driver and fontconfig.
+# place of the window loop's driver and fontconfig, and the browser's network client linked in
+# rather than loaded on first use.
 file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS
   platform/sdl/*.cpp
   platform/sdl/browser/*.cpp)
-list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator)\\.cpp$")
+list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator|deferred_network)\\.cpp$")
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
 lumavoc_layer_folders(lumavoc_sdl platform/sdl)
 lumavoc_warnings(lumavoc_sdl)
+lumavoc_wall(lumavoc_sdl network)
 target_link_libraries(lumavoc_sdl PUBLIC lumavoc_services
   PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl)
 
+file(GLOB LUMAVOC_PROGRESS_SOURCES CONFIGURE_DEPENDS
+  progress/*.cpp)
+add_library(lumavoc_progress STATIC ${LUMAVOC_PROGRESS_SOURCES})
+lumavoc_layer_folders(lumavoc_progress progress)
+lumavoc_warnings(lumavoc_progress)
+lumavoc_wall(lumavoc_progress network window)
+target_link_libraries(lumavoc_progress PUBLIC lumavoc_services)
+
 file(GLOB_RECURSE LUMAVOC_PRODUCT_SOURCES CONFIGURE_DEPENDS
-  progress/*.cpp
   scenes/*.cpp)
 add_library(lumavoc_product STATIC ${LUMAVOC_PRODUCT_SOURCES})
-lumavoc_layer_folders(lumavoc_product progress scenes)
+lumavoc_layer_folders(lumavoc_product scenes)
 lumavoc_warnings(lumavoc_product)
-target_link_libraries(lumavoc_product PUBLIC lumavoc_services)
+lumavoc_wall(lumavoc_product network window)
+target_link_libraries(lumavoc_product PUBLIC lumavoc_progress)
 
 file(GLOB LUMAVOC_APP_SOURCES CONFIGURE_DEPENDS
   app/*.cpp)
@@ -88,6 +102,7 @@ list(FILTER LUMAVOC_APP_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
 add_library(lumavoc_app STATIC ${LUMAVOC_APP_SOURCES})
 lumavoc_layer_folders(lumavoc_app app)
 lumavoc_warnings(lumavoc_app)
+lumavoc_wall(lumavoc_app network window)
 target_link_libraries(lumavoc_app PUBLIC lumavoc_product)
 
 # Given by file: the names start with '$', which no shell or build tool leaves alone.

@@ -7,10 +7,9 @@
 #endif
 
 #include "platform/engine/engine.h"
-#include "platform/net/net_downloader.h"
-#include "platform/net/net_facebook_client.h"
 #include "platform/sdl/alert_panel.h"
 #include "platform/sdl/app_window.h"
+#include "platform/sdl/deferred_network.h"
 #include "platform/sdl/desktop_console.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -21,6 +20,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/window_loop.h"
 #include "platform/services/frame_stats.h"
+#include "platform/services/install_paths.h"
 #include "platform/services/log_file.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
@@ -123,10 +123,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     const Settings settings =
         options.settings ? Settings::load(*options.settings, &console) : Settings{};
-    auto facebook = makeFacebookClient(engine, system, settings, console);
-    auto downloader = makeDownloader(engine, system, console);
+    // The network libraries load when sharing first needs them, not before the first frame.
+    DeferredNetwork network({engine, system, settings, console},
+                            netModuleCandidates(executableDir()));
     auto ads = makeOverlayAdBanner(engine);
-    Services services{engine, sound,  system,  console,  *facebook,     *downloader,
+    Services services{engine, sound,  system,  console,  network.facebook(), network.downloader(),
                       *ads,   random, metrics, settings, options.assets};
     services.mutedForRun = options.mute;
     // Progress is written off the event thread, so that a slow disk never holds a frame; the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ class System {
                        const std::vector<std::string>& buttons) = 0;
     virtual void setStatusBarHidden(bool hidden) = 0;
     virtual void setIdleTimerEnabled(bool enabled) = 0;
+
+    // The device's files and clock, which the scenes ask here rather than of the operating
+    // system. Every backend so far runs on a real file system and clock, so by default these
+    // ask them.
+    // Whether a regular file (or a link to one) lies at `path`.
+    virtual bool isFile(const std::string& path) const;
+    // Whether whatever lies at `path` opens for reading.
+    virtual bool canRead(const std::string& path) const;
+    // The clock of the day, in whole seconds since 1970.
+    virtual std::int64_t wallClockSeconds() const;
 };
 
 }  // namespace lv

@@ -1,7 +1,5 @@
 #include "scenes/quiz/question_set.h"
 
-#include <filesystem>
-
 #include "platform/services/services.h"
 
 namespace lv {
@@ -49,10 +47,9 @@ QuestionSet loadQuestionSet(int setNumber, const Services& services) {
         }
         const std::string quoted = "picture \"" + set.picture(n) + "\"";
         const auto picture = services.asset(set.picture(n));
-        std::error_code ec;
         if (!picture) {
             services.console.print(which + ": " + quoted + ": " + kLeavesAssets + "; not shown");
-        } else if (!std::filesystem::is_regular_file(*picture, ec)) {
+        } else if (!services.system.isFile(*picture)) {
             services.console.print(which + ": " + quoted + " not found");
         }
     }

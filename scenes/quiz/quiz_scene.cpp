@@ -38,8 +38,9 @@ class QuizScene : public Scene {
   public:
     explicit QuizScene(AppContext& ctx) : ctx_(ctx), timeline_(ctx.engine.timeline()) {
         ctx_.session.answerResult.clear();
-        const int setNumber = chooseQuizSet(ctx_.session, ctx_.services.random,
-                                            ctx_.services.console, wallClockSeconds());
+        const int setNumber =
+            chooseQuizSet(ctx_.session, ctx_.services.random, ctx_.services.console,
+                          ctx_.services.system.wallClockSeconds());
         set_ = loadQuestionSet(setNumber, ctx_.services);
     }
 

@@ -1,6 +1,5 @@
 #include "scenes/quiz/quiz_set_choice.h"
 
-#include <chrono>
 #include <string>
 
 #include "platform/services/console.h"
@@ -24,11 +23,6 @@ int chooseQuizSet(Session& session, Random& random, Console& console,
     session.quizNumber = set;
     console.print("quiz: drew set " + std::to_string(set));
     return set;
-}
-
-std::int64_t wallClockSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace lv

@@ -13,7 +13,4 @@ struct Session;
 int chooseQuizSet(Session& session, Random& random, Console& console,
                   std::int64_t wallClockSeconds);
 
-// The wall clock, in whole seconds.
-std::int64_t wallClockSeconds();
-
 }  // namespace lv

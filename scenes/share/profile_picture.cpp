@@ -1,7 +1,5 @@
 #include "scenes/share/profile_picture.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/services/file_names.h"
@@ -40,7 +38,7 @@ void keepProfilePicture(AppContext& ctx, const UserData& profile, std::function<
     const auto fileName = profilePictureFileName(profile);
     if (!fileName) return then();
     Services& s = ctx.services;
-    if (std::ifstream(s.system.tempDir() + "/" + *fileName).is_open()) return then();
+    if (s.system.canRead(s.system.tempDir() + "/" + *fileName)) return then();
 
     const std::string url =
         s.settings.graphServiceAddress + "/" + percentEncode(*profile.id) + "/picture";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/deferred_network.h"
 #include "tests/desktop/command.h"
 #include "tests/sdl/child_process.h"
 #include "tests/support/test_app.h"
@@ -63,6 +64,10 @@ TEST_F(InstalledTree, HoldsTheProgramItsAssetsAndTheDesktopFiles) {
     };
     for (const auto& f : files) EXPECT_TRUE(fs::is_regular_file(in(f))) << f;
     EXPECT_FALSE(fs::exists(in("bin/assets"))) << "the build tree's link is not installed";
+    // The network module lies where the installed program looks for it first.
+    const auto modules = netModuleCandidates(in("bin").string());
+    ASSERT_FALSE(modules.empty());
+    EXPECT_TRUE(fs::is_regular_file(modules.front())) << modules.front();
 }
 
 TEST_F(InstalledTree, RunsFromAnotherFolderOnItsOwnAssets) {
@@ -149,6 +154,7 @@ TEST(DebianPackage, DependsOnRuntimePackagesOnly) {
 
     const auto contents = runCommand("dpkg-deb -c " + shellQuoted(deb));
     EXPECT_NE(contents.out.find("./usr/bin/lumavoc"), std::string::npos);
+    EXPECT_NE(contents.out.find("./usr/lib/lumavoc/lumavoc-net.so"), std::string::npos);
     EXPECT_NE(contents.out.find("./usr/share/lumavoc/bgmusic.mp3"), std::string::npos);
     EXPECT_NE(contents.out.find("./usr/share/applications/" + std::string(kId) + ".desktop"),
               std::string::npos);

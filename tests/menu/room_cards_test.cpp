@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "scenes/common/app_context.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/offscreen_canvas.h"
+#include "scenes/common/app_context.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/support/test_app.h"
 

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "scenes/common/app_context.h"
 #include "platform/engine/engine.h"
 #include "platform/services/writer_thread.h"
 #include "progress/progress_store.h"
+#include "scenes/common/app_context.h"
 #include "tests/menu/menu_support.h"
 #include "tests/progress/progress_db.h"
 #include "tests/support/console_lines.h"

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
+#include "platform/sdl/deferred_network.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
 #include "tests/share/net_test_support.h"
@@ -65,7 +66,24 @@ class StallingServer {
     bool released_ = false;
 };
 
-TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
+// The clients linked in, or loaded from the network module as the windowed app has them.
+enum class Clients { Linked, FromModule };
+
+struct NetworkUnderTest {
+    std::unique_ptr<DeferredNetwork> deferred;
+    std::unique_ptr<FacebookClient> linkedFacebook;
+    std::unique_ptr<Downloader> linkedDownloader;
+
+    FacebookClient& facebook() { return deferred ? deferred->facebook() : *linkedFacebook; }
+    Downloader& downloader() { return deferred ? deferred->downloader() : *linkedDownloader; }
+    void reset() {
+        deferred.reset();
+        linkedDownloader.reset();
+        linkedFacebook.reset();
+    }
+};
+
+void workInFlightEndsQuietly(Clients clients) {
     StallingServer server;
     ConsoleLines console;
     TempDir temp;
@@ -80,34 +98,31 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
     Settings settings;
     // A sign-in page on this machine that no browser ever answers.
     settings.facebookDialogAddress = server.url();
-    auto facebook = makeFacebookClient(*engine, system, settings, console);
-    auto downloader = makeDownloader(*engine, system, console);
+    NetworkUnderTest network;
+    if (clients == Clients::FromModule) {
+        network.deferred =
+            std::make_unique<DeferredNetwork>(NetClientsSetup{*engine, system, settings, console},
+                                              netModuleCandidates(LUMAVOC_BINARY_DIR));
+    } else {
+        network.linkedFacebook = makeFacebookClient(*engine, system, settings, console);
+        network.linkedDownloader = makeDownloader(*engine, system, console);
+    }
     auto ads = makeOverlayAdBanner(*engine);
-    Services services{*engine,
-                      sound,
-                      system,
-                      console,
-                      *facebook,
-                      *downloader,
-                      *ads,
-                      random,
-                      text,
-                      settings,
-                      LUMAVOC_SOURCE_DIR "/assets"};
+    Services services{
+        *engine, sound,  system, console,  network.facebook(),          network.downloader(),
+        *ads,    random, text,   settings, LUMAVOC_SOURCE_DIR "/assets"};
     auto app = std::make_unique<App>(services);
     app->start();
 
     bool ran = false;
-    downloader->download(
-        server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
-    facebook->login(settings.facebookAppId, {"publish_stream"},
-                    {[&ran](const FacebookEvent&) { ran = true; }, Owner()});
+    network.downloader().download(server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
+    network.facebook().login(settings.facebookAppId, {"publish_stream"},
+                             {[&ran](const FacebookEvent&) { ran = true; }, Owner()});
     server.waitUntilStalled();
     ASSERT_EQ(system.opened.size(), 1u) << "the sign-in waits for the browser";
 
     app.reset();
-    downloader.reset();
-    facebook.reset();
+    network.reset();
     ads.reset();
     pump.reset();
     engine->runPosted();
@@ -118,6 +133,14 @@ TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
     for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
         EXPECT_EQ(entry.path().filename(), "data.db");
     }
+}
+
+TEST(DesktopTeardown, WorkInFlightEndsQuietly) {
+    workInFlightEndsQuietly(Clients::Linked);
+}
+
+TEST(DesktopTeardown, WorkInFlightOfTheLoadedModuleEndsQuietly) {
+    workInFlightEndsQuietly(Clients::FromModule);
 }
 
 }  // namespace
