@@ -25,6 +25,8 @@ class OffscreenCanvas {
 
     void render(Engine& engine, const std::string& assetsRoot);
     bool savePng(const std::string& file, std::string& error) const;
+    // The pixels of the last render, for checks that compare frames.
+    SDL_Surface* surface() const { return surface_; }
 
   private:
     OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer, FontLibrary& fonts,

@@ -40,6 +40,8 @@ class SdlSound : public Sound {
 
     // Brings the device up, once; nothing after the first call.
     void start();
+    // Whether the device is up, so that checks can tell "no sound here" from a fault.
+    bool open() const { return open_; }
 
     void playMusic(const MusicSpec& music) override;
     void play(const std::string& file) override;

@@ -25,7 +25,8 @@ class NetModule : public ::testing::Test {
     NetClientsSetup setup() { return {engine, system, settings, console}; }
     std::optional<bool> download(DeferredNetwork& net, const std::string& url) {
         std::optional<bool> outcome;
-        net.downloader().download(url, "AnaLim42.png", [&](bool ok) { outcome = ok; });
+        net.downloader().download(
+            url, "AnaLim42.png", [&](bool ok) { outcome = ok; }, Owner());
         pump.until([&] { return outcome.has_value(); });
         return outcome;
     }

@@ -115,7 +115,8 @@ void workInFlightEndsQuietly(Clients clients) {
     app->start();
 
     bool ran = false;
-    network.downloader().download(server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
+    network.downloader().download(
+        server.url(), "AnaLim42.png", [&ran](bool) { ran = true; }, Owner());
     network.facebook().login(settings.facebookAppId, {"publish_stream"},
                              {[&ran](const FacebookEvent&) { ran = true; }, Owner()});
     server.waitUntilStalled();
