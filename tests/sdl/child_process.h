@@ -109,7 +109,9 @@ inline bool waitFor(const std::function<bool()>& ready,
 // A display number no X server uses now. The search starts at a place of this process's own,
 // so that test runs side by side on one machine do not race for the same number.
 inline int freeDisplay() {
-    const int start = 100 + static_cast<int>(getpid() % 700);
+    // Tests that ctest starts together have neighbouring pids: spread their first tries far
+    // apart, so that two of them never take the same free number before either server is up.
+    const int start = 100 + static_cast<int>((getpid() * 37L) % 4000);
     for (int n = start; n < start + 200; ++n) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
         const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
