@@ -56,10 +56,6 @@ target_link_libraries(lumavoc_headless PUBLIC lumavoc_services)
 # than to a loopback listener.
 file(GLOB LUMAVOC_NET_SOURCES CONFIGURE_DEPENDS
   platform/net/browser/*.cpp)
-# Until the browser's own sign-in is in, a client that says sharing is not available here.
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/platform/net/browser/browser_facebook_client.cpp)
-  list(APPEND LUMAVOC_NET_SOURCES platform/net/browser/fallback/no_facebook_client.cpp)
-endif()
 add_library(lumavoc_net STATIC ${LUMAVOC_NET_SOURCES})
 lumavoc_layer_folders(lumavoc_net platform/net)
 lumavoc_warnings(lumavoc_net)
