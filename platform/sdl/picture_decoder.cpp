@@ -41,7 +41,16 @@ DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
     out.file = chosen->file;
     out.density = chosen->density;
     out.surface.reset(decode(chosen->file));
-    if (!out.surface) out.error = IMG_GetError();
+    if (!out.surface) {
+        out.error = IMG_GetError();
+        return out;
+    }
+    // Widened here, off the event thread: renderers take 32-bit pixels as they are, but would
+    // convert RGB or palette pictures (the room pages among them) while a frame waits.
+    if (out.surface->format->BytesPerPixel != 4) {
+        SurfacePtr wide(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (wide) out.surface = std::move(wide);
+    }
     return out;
 }
 
@@ -81,6 +90,11 @@ bool PictureDecoder::isKnown(const DecodeJob& job) const {
     return std::any_of(soon_.begin(), soon_.end(), matches) ||
            std::any_of(running_.begin(), running_.end(), matches) ||
            std::any_of(finished_.begin(), finished_.end(), matches);
+}
+
+void PictureDecoder::setOnFinished(std::function<void()> onFinished) {
+    std::lock_guard lock(mutex_);
+    onFinished_ = std::move(onFinished);
 }
 
 void PictureDecoder::request(DecodeJob job, Urgency urgency) {
@@ -189,8 +203,10 @@ void PictureDecoder::work() {
         finished_.push_back(std::move(picture));
         jobDone_.notify_all();
         if (onFinished_) {
+            // A copy: the owner may replace it while it runs.
+            const auto onFinished = onFinished_;
             lock.unlock();
-            onFinished_();
+            onFinished();
             lock.lock();
         }
     }

@@ -61,6 +61,8 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // Replaces what runs after each result, for results from now on.
+    void setOnFinished(std::function<void()> onFinished);
     // A job already queued, under way or finished is not taken twice. A soon job queued as
     // later moves ahead.
     void request(DecodeJob job, Urgency urgency);

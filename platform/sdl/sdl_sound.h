@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/services/sound.h"
 
 struct SDL_Thread;
@@ -18,13 +18,15 @@ namespace lv {
 
 class Diagnostics;
 
-// Sound through SDL_mixer: one streamed music and short sounds played once each. A device or
-// file that cannot be opened is told once and leaves the app silent, never stopped.
+// Sound through SDL_mixer: one streamed music and short sounds played once each. A device, a
+// mixer library or a file that cannot be opened is told once and leaves the app silent, never
+// stopped.
 //
 // The device may be brought up late (Start::Deferred, then start()), so that a window shows its
-// first frame without waiting for the audio libraries; music asked for before then starts once
-// the device is up. Short sounds named ahead (preload) are decoded on a loader thread, so that a
-// tap finds its sound ready; one tapped before it is ready is waited for, never decoded twice.
+// first frame without waiting for the audio libraries, which start() loads; music asked for before
+// then starts once the device is up. Short sounds named ahead (preload) are decoded on a loader
+// thread, so that a tap finds its sound ready; one tapped before it is ready is waited for, never
+// decoded twice.
 //
 // When the device cannot be opened, SDL's audio is shut down at once on a thread of its own,
 // so that no device-watching thread of SDL's keeps waking the app; the destructor waits for it.
@@ -81,6 +83,8 @@ class SdlSound : public Sound {
     // SDL's own threads, so that SDL frees what it keeps per thread (its error text) when they
     // end. This one shuts SDL's audio down after a device that could not be opened.
     SDL_Thread* closing_ = nullptr;
+    // Loaded by start(); it outlives every chunk and music below.
+    std::unique_ptr<MixerLibrary> mix_;
     MusicPtr music_;
     std::optional<MusicSpec> waitingMusic_;  // asked for before the device was up
     std::vector<std::string> waitingLoads_;  // named before the device was up
