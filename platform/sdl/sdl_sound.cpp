@@ -40,16 +40,32 @@ SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics, Start when)
     if (when == Start::Now) start();
 }
 
-void SdlSound::start() {
-    if (started_) return;
+void SdlSound::start(Post post) {
+    if (starting_) return;
+    starting_ = true;
+    if (kThreads && post) {
+        post_ = std::move(post);
+        auto loadMixer = [](void* sound) {
+            auto* self = static_cast<SdlSound*>(sound);
+            self->mix_ = MixerLibrary::load(self->mixError_);
+            self->post_([self] { self->bringUp(); });
+            return 0;
+        };
+        mixLoader_ = SDL_CreateThread(loadMixer, "mixer loader", this);
+        if (mixLoader_) return;
+    }
+    mix_ = MixerLibrary::load(mixError_);
+    bringUp();
+}
+
+void SdlSound::bringUp() {
     started_ = true;
     std::string off;
     std::string noMp3;
     {
         HushedStderr quiet;
-        mix_ = MixerLibrary::load(off);
         if (!mix_) {
-            off = "SDL_mixer cannot be loaded: " + off;
+            off = "SDL_mixer cannot be loaded: " + mixError_;
         } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             off = std::string("SDL: ") + SDL_GetError();
         } else {
@@ -91,6 +107,8 @@ void SdlSound::start() {
 }
 
 SdlSound::~SdlSound() {
+    // The loader posts nothing once it has ended; what it posted runs before this or never.
+    if (mixLoader_) SDL_WaitThread(mixLoader_, nullptr);
     stopLoader();
     if (open_) {
         mix_->HaltMusic();

@@ -146,8 +146,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
         stats->setTextureBytes([&renderer] { return renderer.textureBytes(); });
         loop.setStats(stats.get());
     }
-    loop.setOnFirstFrame([&sound, quit = options.quitAfterFirstFrame] {
-        if (!quit) return sound.start();
+    loop.setOnFirstFrame([&sound, &engine, quit = options.quitAfterFirstFrame] {
+        // The mixer loads beside the frames that follow and the device comes up between them.
+        if (!quit) return sound.start([&engine](auto work) { engine.post(std::move(work)); });
         // Through the loop's own way out, so that everything ends as when the window closes.
         SDL_Event event{};
         event.type = SDL_QUIT;
