@@ -131,9 +131,6 @@ int runWindowed(const Options& options, const AppStarter& start) {
         console.print(error);
         return 1;
     }
-    if (!window->setIcon(options.assets + "/" + kWindowIcon, error)) {
-        diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + error);
-    }
     renderer.setTarget(window->renderer());
     WindowLoop loop(engine, *window, renderer, alerts, console,
                     touchLogWanted() ? &console : nullptr);
@@ -146,9 +143,17 @@ int runWindowed(const Options& options, const AppStarter& start) {
         stats->setTextureBytes([&renderer] { return renderer.textureBytes(); });
         loop.setStats(stats.get());
     }
-    loop.setOnFirstFrame([&sound, &engine, quit = options.quitAfterFirstFrame] {
-        // The mixer loads beside the frames that follow and the device comes up between them.
-        if (!quit) return sound.start([&engine](auto work) { engine.post(std::move(work)); });
+    loop.setOnFirstFrame([&window, &options, &diagnostics, &sound, &engine,
+                          quit = options.quitAfterFirstFrame] {
+        if (!quit) {
+            // The task bar's picture can wait for the first frame too.
+            std::string why;
+            if (!window->setIcon(options.assets + "/" + kWindowIcon, why)) {
+                diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + why);
+            }
+            // The mixer loads beside the frames that follow; the device comes up between them.
+            return sound.start([&engine](auto work) { engine.post(std::move(work)); });
+        }
         // Through the loop's own way out, so that everything ends as when the window closes.
         SDL_Event event{};
         event.type = SDL_QUIT;
