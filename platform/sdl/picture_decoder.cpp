@@ -59,6 +59,14 @@ PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void(
     // SDL_image sets up its decoders on first use, unguarded; done here, before any worker
     // runs, the workers only read what it set. It keeps no count, so this is no second owner.
     IMG_Init(IMG_INIT_PNG);
+    // Surfaces of one format share one format record, which SDL makes on first use under a
+    // lock of its own. Made here, before any worker runs, each worker only reads records that
+    // this thread made, and the race checker, which cannot see SDL's lock, sees why that is
+    // safe. These are the formats of decoded PNGs and of the widened pictures.
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+        if (SDL_PixelFormat* shared = SDL_AllocFormat(format)) sharedFormats_.push_back(shared);
+    }
     inline_ = workers <= 0;
     for (int i = 0; i < workers; ++i) {
         if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::runWorker, "picture decoder", this)) {
@@ -81,6 +89,7 @@ PictureDecoder::~PictureDecoder() {
     }
     jobsChanged_.notify_all();
     for (SDL_Thread* worker : workers_) SDL_WaitThread(worker, nullptr);
+    for (SDL_PixelFormat* format : sharedFormats_) SDL_FreeFormat(format);
 }
 
 bool PictureDecoder::isKnown(const DecodeJob& job) const {
