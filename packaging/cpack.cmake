@@ -1,6 +1,7 @@
 # `cpack -G DEB` in the build folder makes a Debian package of the installed tree. Its
 # dependencies are the shared libraries the program links, as dpkg-shlibdeps finds them, and
-# the one package it needs that no library names: the font that covers Latin and Chinese.
+# the packages it needs that no linked library names: the font that covers Latin and Chinese,
+# and the sound mixer, which the program loads itself once the window shows.
 set(CPACK_PACKAGE_NAME lumavoc)
 set(CPACK_PACKAGE_VENDOR Quorvix)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "illustrated vocabulary book for young children")
@@ -14,5 +15,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvix <lumavoc@quorvix.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, libsdl2-mixer-2.0-0 (>= 2.6)")
 include(CPack)

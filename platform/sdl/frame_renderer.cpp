@@ -79,6 +79,13 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnos
       texts_(renderer, fonts),
       layers_(renderer) {}
 
+void FrameRenderer::setTarget(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    images_.setRenderer(renderer);
+    texts_.setRenderer(renderer);
+    layers_.setRenderer(renderer);
+}
+
 void FrameRenderer::prefetchPicturesOf(const GroupNode& view) {
     std::vector<Node*> nodes;
     Engine::flatten(view, nodes);
@@ -92,7 +99,8 @@ void FrameRenderer::prefetchPicturesOf(const GroupNode& view) {
                 break;
             case NodeKind::Button:
                 soon(static_cast<const ButtonNode&>(*node).normalImage);
-                soon(static_cast<const ButtonNode&>(*node).pressedImage);
+                images_.prefetch(static_cast<const ButtonNode&>(*node).pressedImage,
+                                 ImageCache::Urgency::Later);
                 break;
             case NodeKind::Sprite:
                 soon(static_cast<const SpriteNode&>(*node).sheet.file);

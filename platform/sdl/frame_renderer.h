@@ -33,6 +33,12 @@ class FrameRenderer {
   public:
     FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts, Diagnostics& diagnostics,
                   DecodeFn decode = decodeImageFile);
+    // One whose renderer comes later, so that the first scene's pictures decode while the
+    // window is made: it prefetches at once, and draws nothing before setTarget().
+    FrameRenderer(FontLibrary& fonts, Diagnostics& diagnostics, DecodeFn decode = decodeImageFile)
+        : FrameRenderer(nullptr, fonts, diagnostics, std::move(decode)) {}
+    // The renderer to draw with, once, before the first frame. The renderer must outlive this.
+    void setTarget(SDL_Renderer* renderer);
 
     void setAssetsRoot(const std::string& root) { images_.setAssetsRoot(root); }
     // Pixels per canvas point of the target: the smaller axis factor decides whether "@2x"
@@ -45,7 +51,8 @@ class FrameRenderer {
     void forgetTextures();
 
     // Pictures decoded ahead of their first frame, off this thread: one the app names, and
-    // every picture of a view just built (those come first, as its fade is already running).
+    // every picture of a view just built (those come first, as its fade is already running;
+    // the pictures of buttons held down come after them, as nothing holds a button yet).
     void prefetch(const std::string& assetPath) {
         images_.prefetch(assetPath, ImageCache::Urgency::Later);
     }

@@ -119,6 +119,11 @@ const ImageCache::Picture* ImageCache::get(const std::string& assetPath) {
     return it->second.picture.texture ? &it->second.picture : nullptr;
 }
 
+void ImageCache::setOnPrefetched(std::function<void()> fn) {
+    onPrefetched_ = std::move(fn);
+    if (decoder_) decoder_->setOnFinished(onPrefetched_);
+}
+
 void ImageCache::prefetch(const std::string& assetPath, Urgency urgency) {
     if (assetPath.empty() || pictures_.count(assetPath)) return;
     if (!decoder_) {

@@ -51,6 +51,11 @@ class ImageCache {
     ImageCache& operator=(const ImageCache&) = delete;
 
     void setAssetsRoot(const std::string& root);
+    // The renderer the textures are made for, for a cache made before it; set it once, before
+    // the first get() or uploadPrefetched(). Prefetching needs none.
+    void setRenderer(SDL_Renderer* renderer) {
+        renderer_ = renderer;
+    }
     // Whether "@2x" variants are preferred; a change reloads what is needed.
     void setHighResolution(bool on);
 
@@ -60,11 +65,8 @@ class ImageCache {
 
     // Starts decoding a picture off this thread; the decoder threads start with the first.
     void prefetch(const std::string& assetPath, Urgency urgency);
-    // Run on a decoder thread after each prefetched picture, to wake this thread. Set it before
-    // the first prefetch.
-    void setOnPrefetched(std::function<void()> fn) {
-        onPrefetched_ = std::move(fn);
-    }
+    // Run on a decoder thread after each prefetched picture, to wake this thread.
+    void setOnPrefetched(std::function<void()> fn);
     // Makes textures of prefetched pictures until `budgetMs` have gone by, at least one.
     // True when more are ready and waiting.
     bool uploadPrefetched(double budgetMs);

@@ -41,7 +41,16 @@ DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
     out.file = chosen->file;
     out.density = chosen->density;
     out.surface.reset(decode(chosen->file));
-    if (!out.surface) out.error = IMG_GetError();
+    if (!out.surface) {
+        out.error = IMG_GetError();
+        return out;
+    }
+    // Widened here, off the event thread: renderers take 32-bit pixels as they are, but would
+    // convert RGB or palette pictures (the room pages among them) while a frame waits.
+    if (out.surface->format->BytesPerPixel != 4) {
+        SurfacePtr wide(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (wide) out.surface = std::move(wide);
+    }
     return out;
 }
 
@@ -50,6 +59,14 @@ PictureDecoder::PictureDecoder(DecodeFn decode, int workers, std::function<void(
     // SDL_image sets up its decoders on first use, unguarded; done here, before any worker
     // runs, the workers only read what it set. It keeps no count, so this is no second owner.
     IMG_Init(IMG_INIT_PNG);
+    // Surfaces of one format share one format record, which SDL makes on first use under a
+    // lock of its own. Made here, before any worker runs, each worker only reads records that
+    // this thread made, and the race checker, which cannot see SDL's lock, sees why that is
+    // safe. These are the formats of decoded PNGs and of the widened pictures.
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+        if (SDL_PixelFormat* shared = SDL_AllocFormat(format)) sharedFormats_.push_back(shared);
+    }
     inline_ = workers <= 0;
     for (int i = 0; i < workers; ++i) {
         if (SDL_Thread* t = SDL_CreateThread(&PictureDecoder::runWorker, "picture decoder", this)) {
@@ -72,6 +89,7 @@ PictureDecoder::~PictureDecoder() {
     }
     jobsChanged_.notify_all();
     for (SDL_Thread* worker : workers_) SDL_WaitThread(worker, nullptr);
+    for (SDL_PixelFormat* format : sharedFormats_) SDL_FreeFormat(format);
 }
 
 bool PictureDecoder::isKnown(const DecodeJob& job) const {
@@ -81,6 +99,11 @@ bool PictureDecoder::isKnown(const DecodeJob& job) const {
     return std::any_of(soon_.begin(), soon_.end(), matches) ||
            std::any_of(running_.begin(), running_.end(), matches) ||
            std::any_of(finished_.begin(), finished_.end(), matches);
+}
+
+void PictureDecoder::setOnFinished(std::function<void()> onFinished) {
+    std::lock_guard lock(mutex_);
+    onFinished_ = std::move(onFinished);
 }
 
 void PictureDecoder::request(DecodeJob job, Urgency urgency) {
@@ -189,8 +212,10 @@ void PictureDecoder::work() {
         finished_.push_back(std::move(picture));
         jobDone_.notify_all();
         if (onFinished_) {
+            // A copy: the owner may replace it while it runs.
+            const auto onFinished = onFinished_;
             lock.unlock();
-            onFinished_();
+            onFinished();
             lock.lock();
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_handles.h"
 
 struct SDL_Thread;
+struct SDL_PixelFormat;
 
 namespace lv {
 
@@ -61,6 +62,8 @@ class PictureDecoder {
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
+    // Replaces what runs after each result, for results from now on.
+    void setOnFinished(std::function<void()> onFinished);
     // A job already queued, under way or finished is not taken twice. A soon job queued as
     // later moves ahead.
     void request(DecodeJob job, Urgency urgency);
@@ -94,6 +97,9 @@ class PictureDecoder {
     std::deque<DecodedPicture> finished_;
     bool stopping_ = false;
     bool inline_ = false;  // no workers: decodeQueued() does the work
+    // The pixel formats that decoded pictures share (SDL keeps one of each), made before any
+    // worker starts; see the constructor.
+    std::vector<SDL_PixelFormat*> sharedFormats_;
     // SDL's own threads: SDL frees what it keeps per thread (its error text) when they end.
     std::vector<SDL_Thread*> workers_;
 };

@@ -19,6 +19,8 @@ namespace lv {
 class RenderLayers {
   public:
     explicit RenderLayers(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // For layers made before their renderer: set once, before the first frame.
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~RenderLayers();
     RenderLayers(const RenderLayers&) = delete;
     RenderLayers& operator=(const RenderLayers&) = delete;

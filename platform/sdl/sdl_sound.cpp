@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,21 +40,40 @@ SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics, Start when)
     if (when == Start::Now) start();
 }
 
-void SdlSound::start() {
-    if (started_) return;
+void SdlSound::start(Post post) {
+    if (starting_) return;
+    starting_ = true;
+    if (kThreads && post) {
+        post_ = std::move(post);
+        auto loadMixer = [](void* sound) {
+            auto* self = static_cast<SdlSound*>(sound);
+            self->mix_ = MixerLibrary::load(self->mixError_);
+            self->post_([self] { self->bringUp(); });
+            return 0;
+        };
+        mixLoader_ = SDL_CreateThread(loadMixer, "mixer loader", this);
+        if (mixLoader_) return;
+    }
+    mix_ = MixerLibrary::load(mixError_);
+    bringUp();
+}
+
+void SdlSound::bringUp() {
     started_ = true;
     std::string off;
     std::string noMp3;
     {
         HushedStderr quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!mix_) {
+            off = "SDL_mixer cannot be loaded: " + mixError_;
+        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             off = std::string("SDL: ") + SDL_GetError();
         } else {
             audioUp_ = true;
             // The music and the spoken words are mp3; Debian's mixer decodes them through a
             // plug-in that may be missing.
-            if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) noMp3 = Mix_GetError();
-            if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+            if ((mix_->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) noMp3 = Mix_GetError();
+            if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
                 off = Mix_GetError();
         }
     }
@@ -69,18 +87,19 @@ void SdlSound::start() {
             // waited for when audio shuts down: shut down now, off this thread. Nothing else
             // starts or stops an SDL subsystem until the destructor has joined it.
             audioUp_ = false;
-            auto shutDown = [](void*) {
-                Mix_Quit();
+            auto shutDown = [](void* mix) {
+                static_cast<const MixerLibrary*>(mix)->Quit();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
                 return 0;
             };
-            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", nullptr);
-            if (!closing_) shutDown(nullptr);
+            void* mix = mix_.get();
+            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", mix);
+            if (!closing_) shutDown(mix);
         }
         return;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kSpeechChannel + 1);
+    mix_->AllocateChannels(kChannels);
+    mix_->ReserveChannels(kSpeechChannel + 1);
     open_ = true;
     if (paused_) setPaused(true);
     if (auto music = std::exchange(waitingMusic_, std::nullopt)) startMusic(*music);
@@ -88,10 +107,12 @@ void SdlSound::start() {
 }
 
 SdlSound::~SdlSound() {
+    // The loader posts nothing once it has ended; what it posted runs before this or never.
+    if (mixLoader_) SDL_WaitThread(mixLoader_, nullptr);
     stopLoader();
     if (open_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
     }
     // Halted, nothing plays them: they can go while the device is still open.
     music_.reset();
@@ -101,12 +122,12 @@ SdlSound::~SdlSound() {
     if (open_ && leaveOpen_) {
         // The process ends next and closes the device with it; closing it here would wait for
         // SDL's audio threads.
-        Mix_Pause(-1);
+        mix_->Pause(-1);
         return;
     }
-    if (open_) Mix_CloseAudio();
+    if (open_) mix_->CloseAudio();
     if (audioUp_) {
-        Mix_Quit();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -123,20 +144,20 @@ void SdlSound::startMusic(const MusicSpec& request) {
     const auto found = file(request.file);
     if (!found) return;
     const std::string& file = *found;
-    MusicPtr music(Mix_LoadMUS(file.c_str()));
+    MusicPtr music(mix_->LoadMUS(file.c_str()), MixerFree{mix_.get()});
     if (!music) {
         diagnostics_.once("sound:" + file, file + ": cannot be played: " + Mix_GetError());
         return;
     }
-    if (music_) Mix_HaltMusic();
+    if (music_) mix_->HaltMusic();
     music_ = std::move(music);
     // SDL_mixer streams music outside its numbered channels, so the channel's volume is given
     // to the stream itself, and nothing else the app plays can take its place or its volume.
     musicVolume_ = request.volume;
-    Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
+    mix_->VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
     const int loops = request.loops < 0 ? -1 : request.loops;
     const int fadeMs = static_cast<int>(std::max(0.0, request.fadeInMs));
-    if (Mix_FadeInMusic(music_.get(), loops, fadeMs) != 0) {
+    if (mix_->FadeInMusic(music_.get(), loops, fadeMs) != 0) {
         diagnostics_.say(file + ": cannot be played: " + Mix_GetError());
     }
 }
@@ -188,7 +209,7 @@ void SdlSound::loaderWork() {
         lock.unlock();
         // Decoding reads only what the open device settled; it plays nothing.
         Loaded result;
-        result.chunk.reset(Mix_LoadWAV(file.c_str()));
+        result.chunk = ChunkPtr(mix_->LoadWAV(file.c_str()), MixerFree{mix_.get()});
         if (!result.chunk) result.error = Mix_GetError();
         lock.lock();
         loaded_.emplace(file, std::move(result));
@@ -228,7 +249,7 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
     }
     if (!ready) {
         ready.emplace();
-        ready->chunk.reset(Mix_LoadWAV(file.c_str()));
+        ready->chunk = ChunkPtr(mix_->LoadWAV(file.c_str()), MixerFree{mix_.get()});
         if (!ready->chunk) ready->error = Mix_GetError();
     }
     if (!ready->chunk) {
@@ -247,12 +268,12 @@ void SdlSound::setMusicMuted(bool muted) {
     musicMuted_ = muted;
     // The stream goes on at volume 0 (a fade-in under way too), so unmuting brings back the
     // music where it has got to rather than from the start.
-    if (open_) Mix_VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
+    if (open_) mix_->VolumeMusic(musicMuted_ ? 0 : mixerVolume(musicVolume_));
 }
 
 void SdlSound::setSoundsMuted(bool muted) {
     soundsMuted_ = muted;
-    if (open_ && muted) Mix_HaltChannel(-1);
+    if (open_ && muted) mix_->HaltChannel(-1);
 }
 
 void SdlSound::play(const std::string& path) {
@@ -261,18 +282,18 @@ void SdlSound::play(const std::string& path) {
     if (!found) return;
     Mix_Chunk* c = chunk(*found);
     // Any free channel; when every channel is busy the sound is simply not heard.
-    if (c) Mix_PlayChannel(-1, c, 0);
+    if (c) mix_->PlayChannel(-1, c, 0);
 }
 
 void SdlSound::speak(const std::string& path) {
     if (!open_ || soundsMuted_) return;
     const auto found = file(path);
     if (!found) return;
-    if (Mix_Chunk* c = chunk(*found)) Mix_PlayChannel(kSpeechChannel, c, 0);
+    if (Mix_Chunk* c = chunk(*found)) mix_->PlayChannel(kSpeechChannel, c, 0);
 }
 
 void SdlSound::stopSpeaking() {
-    if (open_) Mix_HaltChannel(kSpeechChannel);
+    if (open_) mix_->HaltChannel(kSpeechChannel);
 }
 
 double SdlSound::lengthMs(const std::string& path) {
@@ -284,11 +305,11 @@ void SdlSound::setPaused(bool paused) {
     paused_ = paused;
     if (!open_) return;
     if (paused) {
-        Mix_PauseMusic();
-        Mix_Pause(-1);
+        mix_->PauseMusic();
+        mix_->Pause(-1);
     } else {
-        Mix_ResumeMusic();
-        Mix_Resume(-1);
+        mix_->ResumeMusic();
+        mix_->Resume(-1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/services/sound.h"
 
 struct SDL_Thread;
@@ -18,13 +19,15 @@ namespace lv {
 
 class Diagnostics;
 
-// Sound through SDL_mixer: one streamed music and short sounds played once each. A device or
-// file that cannot be opened is told once and leaves the app silent, never stopped.
+// Sound through SDL_mixer: one streamed music and short sounds played once each. A device, a
+// mixer library or a file that cannot be opened is told once and leaves the app silent, never
+// stopped.
 //
 // The device may be brought up late (Start::Deferred, then start()), so that a window shows its
-// first frame without waiting for the audio libraries; music asked for before then starts once
-// the device is up. Short sounds named ahead (preload) are decoded on a loader thread, so that a
-// tap finds its sound ready; one tapped before it is ready is waited for, never decoded twice.
+// first frame without waiting for the audio libraries, which start() loads; music asked for before
+// then starts once the device is up. Short sounds named ahead (preload) are decoded on a loader
+// thread, so that a tap finds its sound ready; one tapped before it is ready is waited for, never
+// decoded twice.
 //
 // When the device cannot be opened, SDL's audio is shut down at once on a thread of its own,
 // so that no device-watching thread of SDL's keeps waking the app; the destructor waits for it.
@@ -38,8 +41,13 @@ class SdlSound : public Sound {
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // Brings the device up, once; nothing after the first call.
-    void start();
+    // Runs a function on the event thread, later.
+    using Post = std::function<void(std::function<void()>)>;
+    // Brings the device up, once; nothing after the first call. Given `post`, the mixer library
+    // loads on a thread of its own (two dozen libraries, too long for one frame) and the device
+    // comes up in the work it posts back; until then everything waits as before start(). What
+    // is posted must run while this sound exists, or never.
+    void start(Post post = nullptr);
     // Whether the device is up, so that checks can tell "no sound here" from a fault.
     bool open() const { return open_; }
 
@@ -64,6 +72,7 @@ class SdlSound : public Sound {
         ChunkPtr chunk;
         std::string error;
     };
+    void bringUp();
     Mix_Chunk* chunk(const std::string& file);
     void load(const std::string& file);
     void loaderWork();
@@ -74,13 +83,19 @@ class SdlSound : public Sound {
 
     std::string assetsRoot_;
     Diagnostics& diagnostics_;
-    bool audioUp_ = false;  // SDL's audio subsystem is held
-    bool started_ = false;
+    bool audioUp_ = false;   // SDL's audio subsystem is held
+    bool starting_ = false;  // start() was called
+    bool started_ = false;   // the device is open, or known not to be
     bool open_ = false;
     bool leaveOpen_ = false;
     // SDL's own threads, so that SDL frees what it keeps per thread (its error text) when they
     // end. This one shuts SDL's audio down after a device that could not be opened.
     SDL_Thread* closing_ = nullptr;
+    // Loaded by start(), or by the thread it starts; it outlives every chunk and music below.
+    std::unique_ptr<MixerLibrary> mix_;
+    std::string mixError_;  // why mix_ could not be loaded
+    SDL_Thread* mixLoader_ = nullptr;
+    Post post_;
     MusicPtr music_;
     std::optional<MusicSpec> waitingMusic_;  // asked for before the device was up
     std::vector<std::string> waitingLoads_;  // named before the device was up

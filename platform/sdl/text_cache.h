@@ -38,6 +38,8 @@ class TextCache {
     };
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+    // For a cache made before its renderer: set once, before the first get().
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

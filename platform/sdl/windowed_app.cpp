@@ -76,19 +76,14 @@ int runWindowed(const Options& options, const AppStarter& start) {
         return 1;
     }
     Diagnostics diagnostics(&console);
-    std::string error;
-    auto window = AppWindow::open("Lumavoc", windowSize(options),
-                                  options.fullscreen ? Screen::Full : Screen::Windowed, error);
-    if (!window) {
-        console.print(error);
-        return 1;
-    }
-    if (!window->setIcon(options.assets + "/" + kWindowIcon, error)) {
-        diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + error);
-    }
+    // Declared ahead of what draws into it, so that it goes after them; opened below, once the
+    // first scene is built.
+    std::unique_ptr<AppWindow> window;
     FontLibrary fonts(diagnostics);
     TtfTextMetrics metrics(fonts);
-    FrameRenderer renderer(window->renderer(), fonts, diagnostics);
+    // Made before the window: making the window and its renderer is most of a start, and the
+    // first scene's pictures decode on the decoder threads meanwhile.
+    FrameRenderer renderer(fonts, diagnostics);
     renderer.setAssetsRoot(options.assets);
 
     // The audio libraries come up after the first frame, which needs none of them.
@@ -97,30 +92,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     AlertPanel alerts(metrics);
     SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
     MtRandom random;
-    // Teardown runs in the reverse order of these lines: the app and its scenes, then the
-    // network services, whose worker threads are joined while the loop that they wake and the
-    // engine that they post to are still there, then the loop, then the engine.
+    // Teardown runs in the reverse order of these lines, but for the app and its scenes, which
+    // go first, as soon as the loop ends. Then the loop, then the network services, whose worker
+    // threads are joined while the engine that they post to is still there (the loop's wake
+    // is gone with the loop), then the engine.
     Engine engine;
-    WindowLoop loop(engine, *window, renderer, alerts, console,
-                    touchLogWanted() ? &console : nullptr);
-    std::unique_ptr<FrameStats> stats;
-    if (options.statsFile) {
-        stats = FrameStats::open(*options.statsFile, error);
-        if (!stats) console.print(error);
-    }
-    if (stats) {
-        stats->setTextureBytes([&renderer] { return renderer.textureBytes(); });
-        loop.setStats(stats.get());
-    }
-    loop.setOnFirstFrame([&sound, quit = options.quitAfterFirstFrame] {
-        if (!quit) return sound.start();
-        // Through the loop's own way out, so that everything ends as when the window closes.
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        SDL_PushEvent(&event);
-    });
-    // Out of sight, the music and any sound wait where they were.
-    loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
     const Settings settings =
         options.settings ? Settings::load(*options.settings, &console) : Settings{};
     // The network libraries load when sharing first needs them, not before the first frame.
@@ -145,11 +121,48 @@ int runWindowed(const Options& options, const AppStarter& start) {
     engine.scenes().onSceneCreated = [&engine, &renderer](const std::string&) {
         if (Scene* scene = engine.scenes().current()) renderer.prefetchPicturesOf(scene->view());
     };
-    {
-        auto app = start(services);
-        engine.advanceTo(engine.timeline().now());
-        loop.run();
+    std::shared_ptr<void> app = start(services);
+    engine.advanceTo(engine.timeline().now());
+
+    std::string error;
+    window = AppWindow::open("Lumavoc", windowSize(options),
+                             options.fullscreen ? Screen::Full : Screen::Windowed, error);
+    if (!window) {
+        console.print(error);
+        return 1;
     }
+    renderer.setTarget(window->renderer());
+    WindowLoop loop(engine, *window, renderer, alerts, console,
+                    touchLogWanted() ? &console : nullptr);
+    std::unique_ptr<FrameStats> stats;
+    if (options.statsFile) {
+        stats = FrameStats::open(*options.statsFile, error);
+        if (!stats) console.print(error);
+    }
+    if (stats) {
+        stats->setTextureBytes([&renderer] { return renderer.textureBytes(); });
+        loop.setStats(stats.get());
+    }
+    loop.setOnFirstFrame([&window, &options, &diagnostics, &sound, &engine,
+                          quit = options.quitAfterFirstFrame] {
+        if (!quit) {
+            // The task bar's picture can wait for the first frame too.
+            std::string why;
+            if (!window->setIcon(options.assets + "/" + kWindowIcon, why)) {
+                diagnostics.say(std::string(kWindowIcon) + ": cannot be the window's icon: " + why);
+            }
+            // The mixer loads beside the frames that follow; the device comes up between them.
+            return sound.start([&engine](auto work) { engine.post(std::move(work)); });
+        }
+        // Through the loop's own way out, so that everything ends as when the window closes.
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    });
+    // Out of sight, the music and any sound wait where they were.
+    loop.onShown = [&sound](bool shown) { sound.setPaused(!shown); };
+    loop.run();
+    app.reset();
     engine.scenes().onSceneCreated = nullptr;
     engine.onPrefetch = nullptr;
     // Results that workers post from now on are never run: nothing is left for them to reach.

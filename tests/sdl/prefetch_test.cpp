@@ -1,9 +1,11 @@
 // Pictures decoded ahead of their first frame on decoder threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -228,6 +230,66 @@ TEST_F(PrefetchTest, EveryPictureOfANewViewIsReadyBeforeItsFirstFrame) {
         EXPECT_EQ(probe.count(name), 1) << name;
     }
     EXPECT_TRUE(test::near(test::pixelAt(canvas.surface, 100, 100), {0, 0, 255, 255}));
+}
+
+// The window's renderer is made while the first scene's pictures decode: what was prefetched
+// before it existed is drawn once it does, decoded only once.
+TEST_F(PrefetchTest, PicturesPrefetchedBeforeTheRendererAreDrawnOnceItIsThere) {
+    FontLibrary fonts(diagnostics);
+    FrameRenderer renderer(fonts, diagnostics, probe.fn());
+    renderer.setAssetsRoot(dir.path());
+    Engine engine;
+    addImage(engine.overlay(), "a.png", {100, 100}, {100, 100});
+    renderer.prefetchPicturesOf(engine.overlay());
+    renderer.images().waitForPrefetches();
+
+    test::SoftwareTarget canvas(1024, 768);
+    renderer.setTarget(canvas.renderer);
+    renderer.setPixelScale(1, 1);
+    renderer.drawFrame(engine);
+    SDL_RenderPresent(canvas.renderer);
+    EXPECT_EQ(probe.count("a.png"), 1);
+    EXPECT_TRUE(test::near(test::pixelAt(canvas.surface, 100, 100), {0, 0, 255, 255}));
+}
+
+// Pictures that are not 32 bits a pixel are widened on the decoder thread, keeping their
+// colours and their transparent colour.
+TEST_F(PrefetchTest, RgbAndPalettePicturesComeOutWideWithTheirColours) {
+    struct Case {
+        const char* name;
+        Uint32 format;
+        bool keyed;  // the second colour is the picture's transparent one
+    };
+    const Case cases[] = {{"rgb.png", SDL_PIXELFORMAT_RGB24, false},
+                          {"palette.png", SDL_PIXELFORMAT_INDEX8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr source(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 0, c.format));
+        ASSERT_NE(source, nullptr);
+        if (source->format->palette) {
+            const Uint8 alpha = c.keyed ? 0 : 255;
+            const SDL_Color colours[] = {{200, 10, 10, 255}, {0, 255, 0, alpha}};
+            SDL_SetPaletteColors(source->format->palette, colours, 0, 2);
+            static_cast<Uint8*>(source->pixels)[0] = 0;
+            static_cast<Uint8*>(source->pixels)[1] = 1;
+        } else {
+            auto* bytes = static_cast<Uint8*>(source->pixels);
+            const Uint8 pixels[] = {200, 10, 10, 0, 255, 0};
+            std::copy(std::begin(pixels), std::end(pixels), bytes);
+        }
+        ASSERT_EQ(IMG_SavePNG(source.get(), dir.file(c.name).c_str()), 0) << IMG_GetError();
+
+        const DecodedPicture decoded = decodePicture(decodeImageFile, {c.name, dir.path()});
+        ASSERT_NE(decoded.surface, nullptr) << decoded.error;
+        EXPECT_EQ(decoded.surface->format->BytesPerPixel, 4);
+        EXPECT_TRUE(test::near(test::pixelAt(decoded.surface.get(), 0, 0), {200, 10, 10, 255}));
+        const Color second = test::pixelAt(decoded.surface.get(), 1, 0);
+        if (c.keyed) {
+            EXPECT_EQ(second.a, 0);
+        } else {
+            EXPECT_TRUE(test::near(second, {0, 255, 0, 255}));
+        }
+    }
 }
 
 TEST(RoomPrefetch, EveryRoomPictureATapBringsIsNamedAtTheEntrance) {

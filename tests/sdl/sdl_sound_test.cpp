@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/sdl_sound.h"
@@ -111,25 +113,39 @@ TEST(SdlSound, PreloadedSoundsPlayAndBadOnesAreToldOnce) {
     EXPECT_TRUE(toldAbout(console, "../outside.wav: not played"));
 }
 
-// A device brought up late still plays the music asked for before, and the sounds named.
+// A device brought up late still plays the music asked for before, and the sounds named; also
+// when the mixer loads on a thread and the device comes up in what that thread posts back.
 TEST(SdlSound, MusicAskedForBeforeALateStartPlaysOnceStarted) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    test::ScratchDir assets("sound-late");
-    writeWav(assets.file("music.wav"));
-    writeWav(assets.file("click.wav"));
-    test::ConsoleLines console;
-    Diagnostics diagnostics(&console);
-    SdlSound sound(assets.path(), diagnostics, SdlSound::Start::Deferred);
-    sound.playMusic({.file = "music.wav", .loops = -1});
-    sound.preload("click.wav");
-    EXPECT_FALSE(sound.open()) << "nothing is opened before start()";
-    sound.start();
-    if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
-    sound.play("click.wav");
-    EXPECT_TRUE(console.lines.empty()) << console.lines.front();
-    sound.start();  // once only
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "mixer loaded on a thread" : "mixer loaded at start()");
+        test::ScratchDir assets("sound-late");
+        writeWav(assets.file("music.wav"));
+        writeWav(assets.file("click.wav"));
+        test::ConsoleLines console;
+        Diagnostics diagnostics(&console);
+        SdlSound sound(assets.path(), diagnostics, SdlSound::Start::Deferred);
+        sound.playMusic({.file = "music.wav", .loops = -1});
+        sound.preload("click.wav");
+        EXPECT_FALSE(sound.open()) << "nothing is opened before start()";
+        if (threaded) {
+            std::promise<std::function<void()>> posted;
+            sound.start([&posted](std::function<void()> work) { posted.set_value(work); });
+            sound.playMusic({.file = "music.wav", .loops = -1});  // still waiting
+            EXPECT_FALSE(sound.open());
+            auto bringUp = posted.get_future().get();
+            EXPECT_FALSE(sound.open()) << "the device comes up on the thread that runs the post";
+            bringUp();
+        } else {
+            sound.start();
+        }
+        if (!sound.open()) GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        sound.play("click.wav");
+        EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+        sound.start();  // once only
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+    }
 }
 
 }  // namespace

@@ -209,8 +209,12 @@ TEST(WindowedApp, DesktopHabits) {
     // The window names the desktop entry, which is how the desktop gives it the entry's icon.
     const std::string wmClass = x.query("xprop -id " + window + " WM_CLASS");
     EXPECT_NE(wmClass.find("\"com.quorvix.Lumavoc\""), std::string::npos) << wmClass;
-    const std::string icon = x.query("xprop -id " + window + " _NET_WM_ICON");
-    EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon.substr(0, 200);
+    // The icon comes with the first frame.
+    std::string icon;
+    EXPECT_TRUE(test::waitFor([&] {
+        icon = x.query("xprop -id " + window + " _NET_WM_ICON");
+        return icon.find("Icon (128 x 128)") != std::string::npos;
+    })) << icon.substr(0, 200);
 
     auto expectInErr = [&](const std::string& line, int times) {
         EXPECT_TRUE(test::waitFor([&] {
