@@ -86,17 +86,17 @@ int runWindowed(const Options& options, const AppStarter& start) {
     FrameRenderer renderer(fonts, diagnostics);
     renderer.setAssetsRoot(options.assets);
 
-    // The audio libraries come up after the first frame, which needs none of them.
-    SdlSound sound(options.assets, diagnostics, SdlSound::Start::Deferred);
-    sound.leaveOpenAtExit();
     AlertPanel alerts(metrics);
     SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
     MtRandom random;
     // Teardown runs in the reverse order of these lines, but for the app and its scenes, which
-    // go first, as soon as the loop ends. Then the loop, then the network services, whose worker
-    // threads are joined while the engine that they post to is still there (the loop's wake
-    // is gone with the loop), then the engine.
+    // go first, as soon as the loop ends. Then the loop, then the network services and the
+    // sound, whose worker threads are joined while the engine that they post to is still there
+    // (the loop's wake is gone with the loop), then the engine.
     Engine engine;
+    // The audio libraries come up after the first frame, which needs none of them.
+    SdlSound sound(options.assets, diagnostics, SdlSound::Start::Deferred);
+    sound.leaveOpenAtExit();
     const Settings settings =
         options.settings ? Settings::load(*options.settings, &console) : Settings{};
     // The network libraries load when sharing first needs them, not before the first frame.
