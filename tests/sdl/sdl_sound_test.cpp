@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <vector>
 
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/sdl_sound.h"
@@ -146,6 +148,27 @@ TEST(SdlSound, MusicAskedForBeforeALateStartPlaysOnceStarted) {
         sound.start();  // once only
         EXPECT_EQ(Mix_PlayingMusic(), 1);
     }
+}
+
+// Quitting right after the first frame: a sound that goes while its mixer still loads waits
+// for the loader, and what the loader posted is left for its owner to drop unrun.
+TEST(SdlSound, GoingWhileTheMixerLoadsWaitsForTheLoader) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::ScratchDir assets("sound-quit");
+    test::ConsoleLines console;
+    Diagnostics diagnostics(&console);
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+    {
+        SdlSound sound(assets.path(), diagnostics, SdlSound::Start::Deferred);
+        sound.start([&](std::function<void()> work) {
+            std::lock_guard lock(mutex);
+            posted.push_back(std::move(work));
+        });
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(posted.size(), 1u) << "the loader ended before the sound, having posted once";
+    EXPECT_TRUE(console.lines.empty());
 }
 
 }  // namespace
