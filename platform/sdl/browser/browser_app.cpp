@@ -54,6 +54,8 @@ constexpr const char* kBootPack = "/packs/menu.pack";
 constexpr const char* kMenuLaterPack = "menu-later";
 // At least one picture per frame, then until this much of the frame has gone.
 constexpr double kWarmingMsPerFrame = 4;
+// Any size: opening the font's faces is what costs.
+constexpr double kSampleTextSize = 24;
 // Half of the time after which the menu's tutorial shows and speaks.
 constexpr double kSoundWhileWaitingAfterMs = 250;
 
@@ -116,6 +118,7 @@ struct PageApp {
     std::shared_ptr<void> app;
     std::deque<std::string> warming;  // asset paths of pictures to make textures of
     bool firstFrameShown = false;
+    bool fontsOpened = false;
     double madeAt = 0;  // when the app was made, in emscripten_get_now() ms
     std::vector<std::function<void()>> prefetchesWaiting;  // see whenPacksHere()
     std::string dumpText;
@@ -217,6 +220,7 @@ struct PageApp {
             // A long wait (a slow device) brings sound up meanwhile, before the menu's
             // tutorial speaks, which it may do in the first frame then.
             if (emscripten_get_now() - madeAt > kSoundWhileWaitingAfterMs) sound.start();
+            prepareFirstFrame();
             return;
         }
         loop.step();
@@ -232,6 +236,25 @@ struct PageApp {
             renderer.images().get(warming.front());
             warming.pop_front();
             if (emscripten_get_now() >= until) break;
+        }
+    }
+
+    // While the first frame waits for the menu's pictures, what it needs is got ready: the
+    // font's faces opened and shaped once, and the pictures decoded so far made textures.
+    void prepareFirstFrame() {
+        if (!fontsOpened) {
+            fontsOpened = true;
+            metrics.measure("Lumavoc", kSampleTextSize, false);
+            metrics.measure("Lumavoc", kSampleTextSize, true);
+        }
+        const double until = emscripten_get_now() + kWarmingMsPerFrame;
+        for (auto it = warming.begin(); it != warming.end() && emscripten_get_now() < until;) {
+            if (pictures.hasDecoded(*it)) {
+                renderer.images().get(*it);
+                it = warming.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 
