@@ -12,10 +12,10 @@
   // the module takes the pixels when it first draws a picture (lumavocPicturePixels), and
   // decodes the file itself where the browser could not.
   //
-  // Where the browser allows it, a worker of the page's own decodes them and reads their
-  // pixels out too, so that this thread only copies finished pixels into the module: making
-  // 60 pictures' decodes cost it a tenth of a second, and reading a full-screen picture's
-  // pixels back about 30 ms. Elsewhere this thread asks the browser for each picture and reads
+  // Where the browser allows it, workers of the page's own decode them and read their pixels
+  // out too, so that this thread only copies finished pixels into the module: asking for 60
+  // pictures' decodes cost it a tenth of a second, and reading a full-screen picture's pixels
+  // back about 30 ms. Elsewhere this thread asks the browser for each picture and reads
   // the pixels back when the module takes them.
   // `handedOver`: the paths whose pixels the module has taken, for tests and the curious.
   var pictures = {decoded: {}, tickets: {}, nextTicket: 1, bootDone: false, pending: null,
@@ -116,37 +116,46 @@
     };
   }
 
-  // The worker; none where the browser has none or it failed.
-  var worker = {thread: null, jobs: {}, nextJob: 1};
-  function workerFailed() {
+  // The workers: two where the device has the cores for them (the menu's pictures decode in
+  // about two thirds of the time), none where the browser has none or they failed.
+  var workers = [];
+  function workerFailed(worker) {
     // Whatever it had left is decoded here, and the module decodes what even that misses.
     var jobs = worker.jobs;
-    if (worker.thread) worker.thread.terminate();
-    worker.thread = null;
+    worker.thread.terminate();
     worker.jobs = {};
+    workers = workers.filter(function (w) { return w !== worker; });
     for (var id in jobs) jobs[id].fallBack();
+  }
+  function startWorker(url) {
+    var worker = {thread: new Worker(url), jobs: {}};
+    worker.thread.onmessage = function (e) {
+      var m = e.data;
+      if (m.cannot) return workerFailed(worker);
+      var job = worker.jobs[m.job];
+      if (!job) return;
+      if (m.done) {
+        delete worker.jobs[m.job];
+        return job.done();
+      }
+      keepDecoded(m.path, {width: m.width, height: m.height, pixels: new Uint8Array(m.pixels)});
+    };
+    worker.thread.onerror = function () { workerFailed(worker); };
+    workers.push(worker);
   }
   try {
     if (canDecode && typeof Worker === 'function' && typeof URL === 'function' &&
         URL.createObjectURL) {
       var source = new Blob(['(' + pictureWorker.toString() + ')();'], {type: 'text/javascript'});
-      worker.thread = new Worker(URL.createObjectURL(source));
-      worker.thread.onmessage = function (e) {
-        var m = e.data;
-        if (m.cannot) return workerFailed();
-        var job = worker.jobs[m.job];
-        if (!job) return;
-        if (m.done) {
-          delete worker.jobs[m.job];
-          return job.done();
-        }
-        keepDecoded(m.path, {width: m.width, height: m.height, pixels: new Uint8Array(m.pixels)});
-      };
-      worker.thread.onerror = workerFailed;
+      var url = URL.createObjectURL(source);
+      var count = (navigator.hardwareConcurrency || 2) > 2 ? 2 : 1;
+      for (var n = 0; n < count; n++) startWorker(url);
     }
   } catch (e) {
-    worker.thread = null;
+    workers.forEach(function (w) { w.thread.terminate(); });
+    workers = [];
   }
+  var nextJob = 1;
 
   // Decoded on this thread: the browser's bitmaps, read back when taken.
   function decodeHere(files) {
@@ -165,8 +174,8 @@
     if (!files) return Promise.resolve();
     files = files.filter(function (file) { return (file.type = pictureType(file.path)); });
     if (!files.length) return Promise.resolve();
-    if (!worker.thread) return decodeHere(files);
-    // One copy of the pictures' bytes goes to the worker; the files keep views into it, in
+    if (!workers.length) return decodeHere(files);
+    // One copy of the pictures' bytes goes to the workers; the files keep views into it, in
     // case the page has to decode them after all.
     var first = files[0].at;
     var last = files[files.length - 1];
@@ -175,19 +184,29 @@
       file.at -= first;
       file.bytes = copy.subarray(file.at, file.at + file.size);
     });
-    return new Promise(function (resolve) {
-      var id = worker.nextJob++;
-      worker.jobs[id] = {
-        done: resolve,
-        fallBack: function () {
-          decodeHere(files.filter(function (f) { return !pictures.decoded[f.path]; })).then(resolve);
-        },
-      };
-      // Copied again on the way, so that the files' views stay good for a fallback.
-      worker.thread.postMessage({job: id, bytes: copy.buffer, files: files.map(function (f) {
-        return {path: f.path, type: f.type, at: f.at, size: f.size};
-      })});
+    // Shared out by size, the largest first, each to the worker with the least so far.
+    var shares = workers.map(function (w) { return {worker: w, files: [], bytes: 0}; });
+    files.slice().sort(function (x, y) { return y.size - x.size; }).forEach(function (file) {
+      var least = shares.reduce(function (a, b) { return b.bytes < a.bytes ? b : a; });
+      least.files.push(file);
+      least.bytes += file.size;
     });
+    return Promise.all(shares.filter(function (share) { return share.files.length; })
+      .map(function (share) {
+        return new Promise(function (resolve) {
+          var id = nextJob++;
+          share.worker.jobs[id] = {
+            done: resolve,
+            fallBack: function () {
+              decodeHere(share.files.filter(function (f) { return !pictures.decoded[f.path]; }))
+                .then(resolve);
+            },
+          };
+          // Copied on the way, so that the files' views stay good for a fallback.
+          share.worker.thread.postMessage({job: id, bytes: copy.buffer, files: share.files.map(
+            function (f) { return {path: f.path, type: f.type, at: f.at, size: f.size}; })});
+        });
+      }));
   }
 
   // A pack the module has just unpacked: its pictures are decoded; `done(ticket)` says when.
