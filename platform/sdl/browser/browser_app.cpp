@@ -170,7 +170,6 @@ struct PageApp {
             EM_ASM({
                 if (Module.lumavocFirstFrame) Module.lumavocFirstFrame();
             });
-            packs.startFetching();
             firstFrameShown = true;
         });
 
@@ -207,8 +206,13 @@ struct PageApp {
     void frame() {
         // The audio libraries and the browser's sound come up in the display frame after the
         // first one, which needs none of them: making the browser's audio context alone can
-        // take a tenth of a second. Sound cannot be heard before the first touch anyway.
-        if (firstFrameShown) sound.start();
+        // take a tenth of a second. Sound cannot be heard before the first touch anyway. The
+        // other packs are asked for then too, once the first frame is on the screen, so that
+        // their arrival does not hold up its way there.
+        if (firstFrameShown) {
+            sound.start();
+            packs.startFetching();
+        }
         packs.poll();
         if (!app) {
             if (!storage.ready()) return;

@@ -235,6 +235,7 @@ void PackLoader::fetch(const std::string& pack, Need need) {
 }
 
 void PackLoader::startFetching() {
+    if (core_->started) return;
     core_->started = true;
     core_->release();
 }
