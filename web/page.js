@@ -195,8 +195,10 @@
   // request gets this very one: a canvas has one WebGL context, made here with the
   // attributes SDL asks for (an opaque canvas with a depth buffer). The sound context is left
   // to the module, which makes it after the first frame (SDL keeps it on Module.SDL2).
-  // After the stored progress has been read, when the module reads it (its answers need this
-  // thread, which making the context may hold until the browser's drawing is up).
+  //
+  // It is made once the stored progress has been read, where the module reads it: IndexedDB
+  // answers on this thread, which making the context can hold for a second in a browser whose
+  // drawing is still starting up.
   function makeDrawingContextSoon() {
     if (Module.lumavocAfterStorage) Module.lumavocAfterStorage(makeDrawingContext);
     else makeDrawingContext();
