@@ -105,8 +105,8 @@
 
   // --- The code -------------------------------------------------------------------------
   // Compiled while it downloads (this needs the server to call it application/wasm); where
-  // the browser cannot, from the whole download. The drawing and sound contexts are made
-  // while it compiles.
+  // the browser cannot, from the whole download. The drawing context is made while it
+  // compiles.
   function instantiateWasm(imports, receive) {
     const url = 'lumavoc.wasm';
     const whole = () => fetch(url, { credentials: 'same-origin' })
@@ -120,22 +120,15 @@
         return whole();
       });
       // Reacting after the compiler has taken the response, so that it starts first.
-      response.then(() => setTimeout(makeContexts, 0), () => {});
+      response.then(() => setTimeout(makeDrawingContextSoon, 0), () => {});
     } else {
       compiled = whole();
-      setTimeout(makeContexts, 0);
+      setTimeout(makeDrawingContextSoon, 0);
     }
     compiled.then((result) => receive(result.instance, result.module),
                   (e) => showFailure('lumavoc.wasm could not be loaded: ' + e.message));
     return {};
   }
-
-  // The drawing context and the sound context take the browser a while to make, and the
-  // module would make them only once its code is compiled. Made while it compiles (off this
-  // thread), the module's own requests get these very ones: a canvas has one WebGL context,
-  // made here with the attributes SDL asks for (an opaque canvas with a depth buffer), and
-  // SDL takes the audio context it finds on Module.SDL2.
-  const earlySound = {};
 
   // SDL's renderer compiles every shader it has as it starts (for picture formats the app
   // never uses too) and waits for each to report success; a browser drawing WebGL in software
@@ -146,7 +139,72 @@
     const query = gl.getShaderParameter.bind(gl);
     gl.getShaderParameter = (shader, name) => (name === gl.COMPILE_STATUS ? true : query(shader, name));
   }
-  function makeContexts() {
+
+  // SDL asks whether a framebuffer is complete each time it draws into a picture of its own
+  // (the app's fading layers), and the answer makes this thread wait until the browser has
+  // done everything asked of it so far: on a tablet a stall in every such frame, in a browser
+  // drawing in software a long wait in the first. For what SDL attaches, a picture with RGBA
+  // bytes of some size, WebGL promises the answer; anything else is still asked.
+  function checkFramebuffersWithoutWaiting(gl) {
+    const drawable = new WeakSet();  // textures whose level 0 is RGBA bytes of some size
+    const colour = new WeakMap();  // framebuffer -> the texture attached as its colour
+    const other = new WeakSet();  // framebuffers with any other attachment: always asked
+    const bound = new Map();  // texture unit -> its 2D texture
+    let unit = gl.TEXTURE0;
+    let framebuffer = null;
+    const wrap = (name, before) => {
+      const call = gl[name].bind(gl);
+      gl[name] = (...args) => { before(...args); return call(...args); };
+    };
+    wrap('activeTexture', (u) => { unit = u; });
+    wrap('bindTexture', (target, texture) => { if (target === gl.TEXTURE_2D) bound.set(unit, texture); });
+    wrap('deleteTexture', (texture) => { if (texture) drawable.delete(texture); });
+    wrap('texImage2D', (...args) => {
+      const [target, level, internalFormat, width, height, , format, type] = args;
+      const texture = bound.get(unit);
+      if (target !== gl.TEXTURE_2D || level !== 0 || !texture) return;
+      if (args.length === 9 && internalFormat === gl.RGBA && format === gl.RGBA &&
+          type === gl.UNSIGNED_BYTE && width > 0 && height > 0) drawable.add(texture);
+      else drawable.delete(texture);
+    });
+    wrap('bindFramebuffer', (target, fb) => { framebuffer = fb; });
+    wrap('framebufferTexture2D', (target, attachment, textarget, texture, level) => {
+      if (!framebuffer) return;
+      if (attachment === gl.COLOR_ATTACHMENT0 && textarget === gl.TEXTURE_2D && level === 0) {
+        colour.set(framebuffer, texture);
+      } else {
+        other.add(framebuffer);
+      }
+    });
+    wrap('framebufferRenderbuffer', () => { if (framebuffer) other.add(framebuffer); });
+    const check = gl.checkFramebufferStatus.bind(gl);
+    gl.checkFramebufferStatus = (target) => {
+      if (target === gl.FRAMEBUFFER && !gl.isContextLost()) {
+        if (framebuffer === null) return gl.FRAMEBUFFER_COMPLETE;
+        const texture = colour.get(framebuffer);
+        if (!other.has(framebuffer) && texture && drawable.has(texture)) {
+          return gl.FRAMEBUFFER_COMPLETE;
+        }
+      }
+      return check(target);
+    };
+  }
+
+  // The drawing context takes the browser a while to make, and the module would make it only
+  // once its code is compiled. Made while it compiles (off this thread), the module's own
+  // request gets this very one: a canvas has one WebGL context, made here with the
+  // attributes SDL asks for (an opaque canvas with a depth buffer). The sound context is left
+  // to the module, which makes it after the first frame (SDL keeps it on Module.SDL2).
+  //
+  // It is made once the stored progress has been read, where the module reads it: IndexedDB
+  // answers on this thread, which making the context can hold for a second in a browser whose
+  // drawing is still starting up.
+  function makeDrawingContextSoon() {
+    if (Module.lumavocAfterStorage) Module.lumavocAfterStorage(makeDrawingContext);
+    else makeDrawingContext();
+  }
+  function makeDrawingContext() {
+    if (Module.calledRun) return;  // too late: the module has made its own
     try {
       // SDL sizes the canvas 1 x 1 first, to see whether the page sizes it: made at that size,
       // the context's drawing buffer is made again only once, at the app's size.
@@ -165,12 +223,9 @@
           gl.getExtension(name);
         }
         compileWithoutWaiting(gl);
+        checkFramebuffersWithoutWaiting(gl);
       }
     } catch (e) { /* the module finds its own way to draw */ }
-    try {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (Context && !earlySound.audioContext) earlySound.audioContext = new Context();
-    } catch (e) { /* the module tries again, and plays without sound if it must */ }
   }
 
   // --- The module -------------------------------------------------------------------------
@@ -181,7 +236,7 @@
     lumavocDensity: density,
     lumavocPlatform: platform,
     lumavocFirstFrame: firstFrame,
-    SDL2: earlySound,
+    SDL2: {},
     instantiateWasm,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

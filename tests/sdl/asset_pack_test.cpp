@@ -135,6 +135,7 @@ TEST(AssetPack, PackerSplitsByRoomAndDensity) {
     put("Bedroom/lamp.png", "lamp1");  // no "@2x" variant: in both packs
     put("Bedroom/en-bed.mp3", "word");
     put("Menu/menu.png", "m1");
+    put("Menu/menu_click.png", "m2");  // a pressed look: shown only after a tap
     put("Sound/enterMenu.mp3", "click");
     put("binder.png", "b1");
     put("binder@2x.png", "b2");
@@ -164,16 +165,17 @@ TEST(AssetPack, PackerSplitsByRoomAndDensity) {
               (Paths{"Bedroom/bed.png", "Bedroom/lamp.png", "Bedroom/en-bed.mp3"}));
     EXPECT_EQ(contents("Bedroom@2x.pack"),
               (Paths{"Bedroom/bed@2x.png", "Bedroom/lamp.png", "Bedroom/en-bed.mp3"}));
-    EXPECT_EQ(contents("menu@1x.pack"),
-              (Paths{"Menu/menu.png", "Sound/enterMenu.mp3", "binder.png"}));
-    EXPECT_EQ(contents("menu@2x.pack"),
-              (Paths{"Menu/menu.png", "Sound/enterMenu.mp3", "binder@2x.png"}));
+    // The menu's first frame waits for its pack only: what a tap shows comes in another.
+    EXPECT_EQ(contents("menu@1x.pack"), (Paths{"Menu/menu.png", "Sound/enterMenu.mp3"}));
+    EXPECT_EQ(contents("menu@2x.pack"), (Paths{"Menu/menu.png", "Sound/enterMenu.mp3"}));
+    EXPECT_EQ(contents("menu-later@1x.pack"), (Paths{"Menu/menu_click.png", "binder.png"}));
+    EXPECT_EQ(contents("menu-later@2x.pack"), (Paths{"Menu/menu_click.png", "binder@2x.png"}));
     EXPECT_EQ(contents("music@1x.pack"), (Paths{"bgmusic.mp3"}));
     EXPECT_EQ(contents("share@2x.pack"), (Paths{"SharePopup/plate.png", "quiz/quizpage@2x.png"}));
     EXPECT_EQ(contents("quiz@1x.pack"), (Paths{"quiz/quiz.xml", "quiz/quizpage.png"}));
 
     const auto list = nlohmann::json::parse(readFile(fs::path(out.path()) / "list.json"));
-    EXPECT_EQ(list["packs"].size(), 10u);  // five packs, two densities
+    EXPECT_EQ(list["packs"].size(), 12u);  // six packs, two densities
 }
 
 }  // namespace

@@ -126,6 +126,22 @@ test('a child\'s first visits, on a tablet', async (t) => {
   });
 });
 
+test('a browser without workers decodes the pictures on the page\'s own thread', async (t) => {
+  const site = await serveFolder(builtDist());
+  const { browser, close } = await launch();
+  t.after(async () => { await close(); await site.stop(); });
+  const tab = await openTab(browser);
+  await tab.evaluateOnNewDocument(() => { window.Worker = undefined; });
+  await tab.goto(site.base);
+  await app.waitForApp(tab);
+  const spread = await colourSpread(tab, await tab.screenshot({ encoding: 'base64' }));
+  assert.ok(spread.colours > 40 && spread.top < 0.6, JSON.stringify(spread));
+  assert.ok((await tab.evaluate(() => Module.lumavocPictures.handedOver)).includes('Menu/Mainmenu.png'));
+  await app.tapUntil(tab, 'Living Room', () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall');
+  assert.deepStrictEqual(tab.log.console.filter((l) => /cannot be loaded/.test(l)), []);
+  assert.deepStrictEqual(tab.log.errors, []);
+});
+
 test('a browser that refuses IndexedDB still runs the app, in memory', async (t) => {
   const site = await serveFolder(builtDist());
   const { browser, close } = await launch();

@@ -95,3 +95,49 @@ test('the offline worker keeps this build\'s files, and a new build is a new wor
     fs.rmSync(dist, { recursive: true });
   }
 });
+
+// The menu's first frame waits for its pack only: whatever the menu draws before a tap, on a
+// first visit (with the tutorial over it) and later ones, on any platform, must be in it.
+test('the menu\'s pack holds every picture the menu draws before a tap', () => {
+  const lumavoc = path.join(kRoot, 'build/lumavoc');
+  assert.ok(fs.existsSync(lumavoc), `${lumavoc} missing: build the desktop app first`);
+  const packs = fs.mkdtempSync(path.join(os.tmpdir(), 'lumavoc-packs-'));
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumavoc-menu-'));
+  try {
+    execFileSync(path.join(kRoot, 'tools/web/make-packs'), [path.join(kRoot, 'assets'), packs]);
+    const listed = (file) => {
+      const pack = fs.readFileSync(path.join(packs, file));
+      const index = JSON.parse(pack.subarray(8, pack.indexOf(10, 8)).toString('utf8'));
+      return new Set(index.files.map((f) => f.path));
+    };
+    const plain = listed('menu@1x.pack');
+    const high = listed('menu@2x.pack');
+    const drawn = new Set();
+    for (const platform of ['Linux', 'iPhone OS']) {
+      const dir = fs.mkdtempSync(path.join(work, 'run-'));
+      // A first visit, the tutorial shown after half a second; then a second visit.
+      for (const script of ['dump\nwait 600\ndump\nwait 2000\ndump\n', 'dump\n']) {
+        const out = execFileSync(lumavoc, ['--script', '-', '--data-dir', dir, '--temp-dir', dir,
+                                           '--platform', platform], { input: script, encoding: 'utf8' });
+        for (const line of out.split('\n').filter((l) => l.startsWith('{'))) {
+          const d = JSON.parse(line);
+          if (!d.elements) continue;  // an event line, not a dump
+          assert.strictEqual(d.scene, 'menu');
+          for (const e of d.elements) if (e.image) drawn.add(e.image);
+        }
+      }
+    }
+    // A room's card shows unlocked once the room before it is done.
+    for (const image of [...drawn]) if (/_lock\.png$/.test(image)) drawn.add(image.replace('_lock', ''));
+    assert.ok(drawn.has('Menu/Mainmenu.png') && drawn.has('Menu/Mainmenu_tutorial.png'),
+              [...drawn].join(', '));
+    for (const image of drawn) {
+      assert.ok(plain.has(image), `${image} is not in the menu's pack`);
+      assert.ok(high.has(image.replace(/\.png$/, '@2x.png')) || high.has(image),
+                `${image} is not in the menu's "@2x" pack`);
+    }
+  } finally {
+    fs.rmSync(packs, { recursive: true });
+    fs.rmSync(work, { recursive: true });
+  }
+});

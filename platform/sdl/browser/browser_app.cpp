@@ -6,9 +6,11 @@
 
 #include <cctype>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -48,8 +50,14 @@ class PageConsole : public Console {
 constexpr const char* kDocumentsDir = "/data";
 constexpr const char* kTempDir = "/tmp/lumavoc";
 constexpr const char* kBootPack = "/packs/menu.pack";
+// The rest of the menu's share (tools/web/make-packs): what no screen draws before a tap.
+constexpr const char* kMenuLaterPack = "menu-later";
 // At least one picture per frame, then until this much of the frame has gone.
 constexpr double kWarmingMsPerFrame = 4;
+// Any size: opening the font's faces is what costs.
+constexpr double kSampleTextSize = 24;
+// Half of the time after which the menu's tutorial shows and speaks.
+constexpr double kSoundWhileWaitingAfterMs = 250;
 
 int pageDensity() {
     return EM_ASM_INT({ return Module.lumavocDensity == 2 ? 2 : 1; });
@@ -74,7 +82,7 @@ struct PageApp {
           pictures(options.assets),
           renderer(window.renderer(), fonts, diagnostics,
                    [this](const std::string& file) { return pictures.load(file); }),
-          sound(options.assets, diagnostics),
+          sound(options.assets, diagnostics, SdlSound::Start::Deferred),
           music(sound, options.assets),
           alerts(metrics),
           system(pageSystemSetup(options), diagnostics, alerts),
@@ -109,6 +117,10 @@ struct PageApp {
     std::unique_ptr<Services> services;
     std::shared_ptr<void> app;
     std::deque<std::string> warming;  // asset paths of pictures to make textures of
+    bool firstFrameShown = false;
+    bool fontsOpened = false;
+    double madeAt = 0;  // when the app was made, in emscripten_get_now() ms
+    std::vector<std::function<void()>> prefetchesWaiting;  // see whenPacksHere()
     std::string dumpText;
 
     void setUp() {
@@ -124,10 +136,14 @@ struct PageApp {
         if (!ensureDirectory(system.tempDir()))
             console.print(system.tempDir() + ": cannot be created");
 
-        engine.onPrefetch = [this](const std::string& path) { renderer.prefetch(path); };
+        engine.onPrefetch = [this](const std::string& path) {
+            whenPacksHere([this, path] { renderer.prefetch(path); });
+        };
         engine.scenes().onSceneCreated = [this](const std::string&) {
-            if (Scene* scene = engine.scenes().current())
-                renderer.prefetchPicturesOf(scene->view());
+            whenPacksHere([this] {
+                if (Scene* scene = engine.scenes().current())
+                    renderer.prefetchPicturesOf(scene->view());
+            });
         };
         // A room the menu shows open is fetched now, and a tap waits until it is here, so that
         // the room never opens with its pictures still on the way.
@@ -137,12 +153,15 @@ struct PageApp {
         loop.setHoldTouches([this] { return packs.busy(); });
         packs.setOnArrived([this](const std::string& pack, const std::vector<std::string>& files) {
             music.assetsArrived();
+            if (!packs.busy()) {
+                for (auto& prefetch : std::exchange(prefetchesWaiting, {})) prefetch();
+            }
             // A room's pictures go before the menu's that wait still: a tap may open it.
             std::vector<std::string> found;
             for (const auto& file : files) {
                 if (isPicture(file)) found.push_back(PackLoader::assetPathOf(file));
             }
-            if (pack == "menu")
+            if (pack == "menu" || pack == kMenuLaterPack)
                 warming.insert(warming.end(), found.begin(), found.end());
             else
                 warming.insert(warming.begin(), found.begin(), found.end());
@@ -151,14 +170,26 @@ struct PageApp {
             EM_ASM({
                 if (Module.lumavocFirstFrame) Module.lumavocFirstFrame();
             });
-            packs.startFetching();
+            firstFrameShown = true;
         });
 
-        // The menu's own pack came with the page; the music, the sharing screens and the rooms
-        // the menu shows open follow once the menu shows.
+        // The menu's own pack came with the page; what the menu shows only after a tap, the
+        // music, the sharing screens and the rooms the menu shows open follow once the menu
+        // shows.
         packs.unpackFile("menu", kBootPack);
+        packs.fetch(kMenuLaterPack, PackLoader::Need::BeforeTap);
         packs.fetch("music", PackLoader::Need::Background);
         packs.fetch("share", PackLoader::Need::BeforeTap);
+    }
+
+    // Pictures are decoded ahead only once the packs that taps wait for are here: the menu
+    // names its buttons' pressed looks as it is made, before their pack has come, and a
+    // picture looked for too soon would count as missing for good.
+    void whenPacksHere(std::function<void()> prefetch) {
+        if (packs.busy())
+            prefetchesWaiting.push_back(std::move(prefetch));
+        else
+            prefetch();
     }
 
     static bool isPicture(const std::string& file) {
@@ -170,14 +201,31 @@ struct PageApp {
     }
 
     // One display frame: until the stored progress has been read the app waits, since its
-    // menu reads that progress when it is built; and until the menu's pictures have been
-    // decoded, so that its first frame is whole.
+    // menu reads that progress when it is built; it is made then, and its first frame waits
+    // until the menu's pictures have been decoded, so that it is whole.
     void frame() {
+        // The audio libraries and the browser's sound come up in the display frame after the
+        // first one, which needs none of them: making the browser's audio context alone can
+        // take a tenth of a second. Sound cannot be heard before the first touch anyway. The
+        // other packs are asked for then too, once the first frame is on the screen, so that
+        // their arrival does not hold up its way there.
+        if (firstFrameShown) {
+            sound.start();
+            packs.startFetching();
+        }
         packs.poll();
         if (!app) {
-            if (!storage.ready() || !pictures.bootDecoded()) return;
+            if (!storage.ready()) return;
             app = start(*services);
             engine.advanceTo(engine.timeline().now());
+            madeAt = emscripten_get_now();
+        }
+        if (!firstFrameShown && !pictures.bootDecoded()) {
+            // A long wait (a slow device) brings sound up meanwhile, before the menu's
+            // tutorial speaks, which it may do in the first frame then.
+            if (emscripten_get_now() - madeAt > kSoundWhileWaitingAfterMs) sound.start();
+            prepareFirstFrame();
+            return;
         }
         loop.step();
         warmPictures();
@@ -192,6 +240,25 @@ struct PageApp {
             renderer.images().get(warming.front());
             warming.pop_front();
             if (emscripten_get_now() >= until) break;
+        }
+    }
+
+    // While the first frame waits for the menu's pictures, what it needs is got ready: the
+    // font's faces opened and shaped once, and the pictures decoded so far made textures.
+    void prepareFirstFrame() {
+        if (!fontsOpened) {
+            fontsOpened = true;
+            metrics.measure("Lumavoc", kSampleTextSize, false);
+            metrics.measure("Lumavoc", kSampleTextSize, true);
+        }
+        const double until = emscripten_get_now() + kWarmingMsPerFrame;
+        for (auto it = warming.begin(); it != warming.end() && emscripten_get_now() < until;) {
+            if (pictures.hasDecoded(*it)) {
+                renderer.images().get(*it);
+                it = warming.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 

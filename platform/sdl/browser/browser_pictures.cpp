@@ -26,6 +26,20 @@ void BrowserPictures::forgetDecoded() const {
     EM_ASM({ Module.lumavocForgetPictures(); });
 }
 
+bool BrowserPictures::hasDecoded(const std::string& assetPath) const {
+    return EM_ASM_INT(
+               {
+                   var path = UTF8ToString($0);
+                   var decoded = Module.lumavocPictures.decoded;
+                   var dot = path.lastIndexOf('.');
+                   var variant = dot > path.lastIndexOf('/')
+                                     ? path.substring(0, dot) + '@2x' + path.substring(dot)
+                                     : path + '@2x';
+                   return decoded[path] || decoded[variant] ? 1 : 0;
+               },
+               assetPath.c_str()) != 0;
+}
+
 bool BrowserPictures::takeSize(const std::string& file, int& width, int& height) const {
     if (file.compare(0, prefix_.size(), prefix_) != 0) return false;
     const std::string path = file.substr(prefix_.size());

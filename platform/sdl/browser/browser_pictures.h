@@ -24,6 +24,9 @@ class BrowserPictures {
     bool packDecoded(int ticket) const;
     // Drops every decoded picture: a pack failed its check, so they may not be its files.
     void forgetDecoded() const;
+    // Whether the browser has the pixels of the picture at `assetPath` (or of its "@2x"
+    // variant) ready to hand over.
+    bool hasDecoded(const std::string& assetPath) const;
 
     // The picture file as a surface: the browser's pixels where it has them, else decoded
     // here. Null, with SDL_image's error, when the file cannot be read. A picture's pixels are

@@ -11,6 +11,12 @@
   // the page's one thread. Each pack's pictures are handed to it as soon as the pack is here;
   // the module takes the pixels when it first draws a picture (lumavocPicturePixels), and
   // decodes the file itself where the browser could not.
+  //
+  // Where the browser allows it, workers of the page's own decode them and read their pixels
+  // out too, so that this thread only copies finished pixels into the module: asking for 60
+  // pictures' decodes cost it a tenth of a second, and reading a full-screen picture's pixels
+  // back about 30 ms. Elsewhere this thread asks the browser for each picture and reads
+  // the pixels back when the module takes them.
   // `handedOver`: the paths whose pixels the module has taken, for tests and the curious.
   var pictures = {decoded: {}, tickets: {}, nextTicket: 1, bootDone: false, pending: null,
                   canvas: null, handedOver: []};
@@ -38,10 +44,127 @@
     for (var n = 0; n < list.length; n++) {
       var size = list[n].size;
       if (typeof list[n].path !== 'string' || !(size >= 0) || at + size > bytes.length) return null;
-      files.push({path: list[n].path, bytes: bytes.subarray(at, at + size)});
+      files.push({path: list[n].path, bytes: bytes.subarray(at, at + size), at: at, size: size});
       at += size;
     }
     return files;
+  }
+
+  function pictureType(path) {
+    return kPictureTypes[path.substring(path.lastIndexOf('.') + 1).toLowerCase()];
+  }
+
+  // A decoded picture: its size, and either its pixels (from the worker) or the browser's
+  // bitmap, whose pixels are read back when the module takes it.
+  function keepDecoded(path, picture) {
+    var old = pictures.decoded[path];
+    if (old && old.bitmap) old.bitmap.close();
+    pictures.decoded[path] = picture;
+  }
+
+  // The worker's code. It runs in a scope of its own: it is handed over as text.
+  function pictureWorker() {
+    var canvas = null;
+    var context = null;
+    // `picture`: a bitmap, or a frame of the browser's image decoder.
+    function pixelsOf(picture, w, h) {
+      if (!canvas || canvas.width < w || canvas.height < h) {
+        canvas = new OffscreenCanvas(Math.max(w, canvas ? canvas.width : 0),
+                                     Math.max(h, canvas ? canvas.height : 0));
+        context = canvas.getContext('2d', {willReadFrequently: true});
+      }
+      context.globalCompositeOperation = 'copy';
+      context.drawImage(picture, 0, 0);
+      picture.close();
+      return context.getImageData(0, 0, w, h);
+    }
+    // The browser's image decoder takes the bytes as they are, where a bitmap needs a blob
+    // made of them first: it has all of the menu's pictures decoded in about two thirds of
+    // the time. As the module's own decoder reads files: no colour profile or gamma applied.
+    function decode(bytes, type) {
+      if (typeof ImageDecoder === 'function') {
+        var decoder = new ImageDecoder({data: bytes, type: type, colorSpaceConversion: 'none'});
+        return decoder.decode().then(function (result) {
+          decoder.close();
+          return pixelsOf(result.image, result.image.displayWidth, result.image.displayHeight);
+        }, function (e) {
+          decoder.close();
+          throw e;
+        });
+      }
+      return createImageBitmap(new Blob([bytes], {type: type}), {colorSpaceConversion: 'none'})
+        .then(function (bitmap) { return pixelsOf(bitmap, bitmap.width, bitmap.height); });
+    }
+    var works = false;
+    try {
+      works = typeof createImageBitmap === 'function' && typeof OffscreenCanvas === 'function' &&
+              !!new OffscreenCanvas(1, 1).getContext('2d');
+    } catch (e) { /* the page decodes them itself */ }
+    // {job, bytes: ArrayBuffer, files: [{path, type, at, size}]}: each picture is answered
+    // once decoded, {job, path, width, height, pixels}, or left out when it cannot be; then
+    // {job, done: true}, or at once {job, cannot: true} where this worker cannot decode.
+    onmessage = function (e) {
+      var job = e.data.job;
+      if (!works) return postMessage({job: job, cannot: true});
+      var bytes = e.data.bytes;
+      Promise.all(e.data.files.map(function (file) {
+        return decode(new Uint8Array(bytes, file.at, file.size), file.type).then(function (image) {
+          postMessage({job: job, path: file.path, width: image.width, height: image.height,
+                       pixels: image.data.buffer}, [image.data.buffer]);
+        }, function () { /* left to the module, which tells what is wrong with it */ });
+      })).then(function () { postMessage({job: job, done: true}); });
+    };
+  }
+
+  // The workers: two where the device has the cores for them (the menu's pictures decode in
+  // about two thirds of the time), none where the browser has none or they failed.
+  var workers = [];
+  function workerFailed(worker) {
+    // Whatever it had left is decoded here, and the module decodes what even that misses.
+    var jobs = worker.jobs;
+    worker.thread.terminate();
+    worker.jobs = {};
+    workers = workers.filter(function (w) { return w !== worker; });
+    for (var id in jobs) jobs[id].fallBack();
+  }
+  function startWorker(url) {
+    var worker = {thread: new Worker(url), jobs: {}};
+    worker.thread.onmessage = function (e) {
+      var m = e.data;
+      if (m.cannot) return workerFailed(worker);
+      var job = worker.jobs[m.job];
+      if (!job) return;
+      if (m.done) {
+        delete worker.jobs[m.job];
+        return job.done();
+      }
+      keepDecoded(m.path, {width: m.width, height: m.height, pixels: new Uint8Array(m.pixels)});
+    };
+    worker.thread.onerror = function () { workerFailed(worker); };
+    workers.push(worker);
+  }
+  try {
+    if (canDecode && typeof Worker === 'function' && typeof URL === 'function' &&
+        URL.createObjectURL) {
+      var source = new Blob(['(' + pictureWorker.toString() + ')();'], {type: 'text/javascript'});
+      var url = URL.createObjectURL(source);
+      var count = (navigator.hardwareConcurrency || 2) > 2 ? 2 : 1;
+      for (var n = 0; n < count; n++) startWorker(url);
+    }
+  } catch (e) {
+    workers.forEach(function (w) { w.thread.terminate(); });
+    workers = [];
+  }
+  var nextJob = 1;
+
+  // Decoded on this thread: the browser's bitmaps, read back when taken.
+  function decodeHere(files) {
+    return Promise.all(files.map(function (file) {
+      var blob = new Blob([file.bytes], {type: file.type});
+      return createImageBitmap(blob, {colorSpaceConversion: 'none'}).then(function (bitmap) {
+        keepDecoded(file.path, {width: bitmap.width, height: bitmap.height, bitmap: bitmap});
+      }, function () { /* left to the module, which tells what is wrong with it */ });
+    }));
   }
 
   // Starts decoding every picture of a pack; the promise settles once each has been decoded
@@ -49,17 +172,41 @@
   function decodePack(bytes) {
     var files = canDecode ? packFiles(bytes) : null;
     if (!files) return Promise.resolve();
-    return Promise.all(files.map(function (file) {
-      var type = kPictureTypes[file.path.substring(file.path.lastIndexOf('.') + 1).toLowerCase()];
-      if (!type) return null;
-      var blob = new Blob([file.bytes], {type: type});
-      // As the module's own decoder reads files: no colour profile or gamma applied.
-      return createImageBitmap(blob, {colorSpaceConversion: 'none'}).then(function (bitmap) {
-        var old = pictures.decoded[file.path];
-        if (old) old.close();
-        pictures.decoded[file.path] = bitmap;
-      }, function () { /* left to the module, which tells what is wrong with it */ });
-    }));
+    files = files.filter(function (file) { return (file.type = pictureType(file.path)); });
+    if (!files.length) return Promise.resolve();
+    if (!workers.length) return decodeHere(files);
+    // One copy of the pictures' bytes goes to the workers; the files keep views into it, in
+    // case the page has to decode them after all.
+    var first = files[0].at;
+    var last = files[files.length - 1];
+    var copy = bytes.slice(first, last.at + last.size);
+    files.forEach(function (file) {
+      file.at -= first;
+      file.bytes = copy.subarray(file.at, file.at + file.size);
+    });
+    // Shared out by size, the largest first, each to the worker with the least so far.
+    var shares = workers.map(function (w) { return {worker: w, files: [], bytes: 0}; });
+    files.slice().sort(function (x, y) { return y.size - x.size; }).forEach(function (file) {
+      var least = shares.reduce(function (a, b) { return b.bytes < a.bytes ? b : a; });
+      least.files.push(file);
+      least.bytes += file.size;
+    });
+    return Promise.all(shares.filter(function (share) { return share.files.length; })
+      .map(function (share) {
+        return new Promise(function (resolve) {
+          var id = nextJob++;
+          share.worker.jobs[id] = {
+            done: resolve,
+            fallBack: function () {
+              decodeHere(share.files.filter(function (f) { return !pictures.decoded[f.path]; }))
+                .then(resolve);
+            },
+          };
+          // Copied on the way, so that the files' views stay good for a fallback.
+          share.worker.thread.postMessage({job: id, bytes: copy.buffer, files: share.files.map(
+            function (f) { return {path: f.path, type: f.type, at: f.at, size: f.size}; })});
+        });
+      }));
   }
 
   // A pack the module has just unpacked: its pictures are decoded; `done(ticket)` says when.
@@ -78,7 +225,9 @@
   };
   // After a pack failed its check: what was decoded from it may not be what it should be.
   Module.lumavocForgetPictures = function () {
-    for (var path in pictures.decoded) pictures.decoded[path].close();
+    for (var path in pictures.decoded) {
+      if (pictures.decoded[path].bitmap) pictures.decoded[path].bitmap.close();
+    }
     pictures.decoded = {};
   };
 
@@ -87,64 +236,65 @@
   // browser's picture straight to a WebGL texture is slower in browsers that draw WebGL in
   // software: they read it back themselves.)
   Module.lumavocPictureSize = function (path, sizeAddress) {
-    var bitmap = pictures.decoded[path];
+    var picture = pictures.decoded[path];
     if (pictures.pending) Module.lumavocPictureBack();
-    if (!bitmap) return false;
+    if (!picture) return false;
     delete pictures.decoded[path];
-    pictures.pending = {path: path, bitmap: bitmap};
-    HEAP32[sizeAddress >> 2] = bitmap.width;
-    HEAP32[(sizeAddress >> 2) + 1] = bitmap.height;
+    pictures.pending = {path: path, picture: picture};
+    HEAP32[sizeAddress >> 2] = picture.width;
+    HEAP32[(sizeAddress >> 2) + 1] = picture.height;
     return true;
   };
   Module.lumavocPictureDrop = function () {
-    if (pictures.pending) pictures.pending.bitmap.close();
+    if (pictures.pending && pictures.pending.picture.bitmap) pictures.pending.picture.bitmap.close();
     pictures.pending = null;
   };
   Module.lumavocPictureBack = function () {
     var pending = pictures.pending;
     pictures.pending = null;
-    if (pending && !pictures.decoded[pending.path]) pictures.decoded[pending.path] = pending.bitmap;
+    if (pending && !pictures.decoded[pending.path]) pictures.decoded[pending.path] = pending.picture;
   };
-  function handedOver(pending) {
-    pictures.pending = null;
-    pending.bitmap.close();
-    pictures.handedOver.push(pending.path);
-    return true;
+  // The pixels of a bitmap, read back on this thread.
+  function readBack(bitmap) {
+    var w = bitmap.width;
+    var h = bitmap.height;
+    if (!pictures.canvas || pictures.canvas.width < w || pictures.canvas.height < h) {
+      var cw = Math.max(w, pictures.canvas ? pictures.canvas.width : 0);
+      var ch = Math.max(h, pictures.canvas ? pictures.canvas.height : 0);
+      var canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(cw, ch)
+                                                         : document.createElement('canvas');
+      canvas.width = cw;
+      canvas.height = ch;
+      pictures.canvas = canvas;
+      pictures.context = canvas.getContext('2d', {willReadFrequently: true});
+    }
+    var ctx = pictures.context;
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(bitmap, 0, 0);
+    return ctx.getImageData(0, 0, w, h).data;
   }
   Module.lumavocPicturePixels = function (address, pitch) {
     var pending = pictures.pending;
     if (!pending) return false;
-    var bitmap = pending.bitmap;
-    var w = bitmap.width;
-    var h = bitmap.height;
-    var image;
+    var picture = pending.picture;
+    var pixels;
     try {
-      if (!pictures.canvas || pictures.canvas.width < w || pictures.canvas.height < h) {
-        var cw = Math.max(w, pictures.canvas ? pictures.canvas.width : 0);
-        var ch = Math.max(h, pictures.canvas ? pictures.canvas.height : 0);
-        var canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(cw, ch)
-                                                           : document.createElement('canvas');
-        canvas.width = cw;
-        canvas.height = ch;
-        pictures.canvas = canvas;
-        pictures.context = canvas.getContext('2d', {willReadFrequently: true});
-      }
-      var ctx = pictures.context;
-      ctx.globalCompositeOperation = 'copy';
-      ctx.drawImage(bitmap, 0, 0);
-      image = ctx.getImageData(0, 0, w, h);
+      pixels = picture.pixels || readBack(picture.bitmap);
     } catch (e) {
       return false;
     }
-    var row = w * 4;
+    var row = picture.width * 4;
     if (pitch === row) {
-      HEAPU8.set(image.data, address);
+      HEAPU8.set(pixels, address);
     } else {
-      for (var y = 0; y < h; y++) {
-        HEAPU8.set(image.data.subarray(y * row, (y + 1) * row), address + y * pitch);
+      for (var y = 0; y < picture.height; y++) {
+        HEAPU8.set(pixels.subarray(y * row, (y + 1) * row), address + y * pitch);
       }
     }
-    return handedOver(pending);
+    pictures.pending = null;
+    if (picture.bitmap) picture.bitmap.close();
+    pictures.handedOver.push(pending.path);
+    return true;
   };
 
   // --- What the menu's first frame needs besides the code ---------------------------------
@@ -227,6 +377,12 @@
     } catch (e) {
       refuse(e);
     }
+  };
+  // Runs `f` once the folder being loaded is loaded (at once when there is none): the page
+  // makes its drawing context only then, since that can hold this thread a long while in a
+  // browser still starting, and IndexedDB answers on this thread.
+  Module.lumavocAfterStorage = function (f) {
+    if (!storage.dir || storage.ready) f(); else storage.waiting.push(f);
   };
   // The progress is read while the code still compiles, not after: the file system is there
   // before the code is (preInit runs then), preRun only once the code is compiled.

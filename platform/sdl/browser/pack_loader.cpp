@@ -1,5 +1,6 @@
 #include "platform/sdl/browser/pack_loader.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -38,6 +39,26 @@ std::string percentEncoded(const std::string& text) {
 }
 
 }  // namespace
+
+}  // namespace lv
+
+// One file in one write, its folder made as needed: through the C library a file goes in
+// small pieces, each a call into the file system, most of the time the menu's pack took to
+// unpack.
+// clang-format off
+EM_JS(int, lumavoc_write_file, (const char* path, const char* bytes, std::size_t size), {
+    var name = UTF8ToString(path);
+    try {
+        FS.mkdirTree(name.substring(0, name.lastIndexOf('/')));
+        FS.writeFile(name, HEAPU8.subarray(bytes, bytes + size));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
+namespace lv {
 
 struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
     Core(Engine& engine, Console& console, BrowserPictures& pictures, std::string root, int density)
@@ -123,17 +144,29 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
     // already (the menu's, decoded while the code loaded).
     void unpack(const std::string& pack, const std::string& bytes, int attempt, bool decoded) {
         std::string why;
-        if (!unpackAssetPack(bytes, root, why)) {
+        auto packed = readAssetPack(bytes, why);
+        if (packed && !writeFiles(*packed, why)) packed.reset();
+        if (!packed) {
             pictures.forgetDecoded();
             return retryOrGiveUp(pack, attempt, why);
         }
         std::vector<std::string> files;
-        if (auto packed = readAssetPack(bytes, why)) {
-            for (const auto& file : *packed) files.push_back(file.path);
-        }
+        for (const auto& file : *packed) files.push_back(file.path);
         if (decoded) return arrive(pack, files);
         packs[pack] = State::Decoding;
         decoding[pack] = {pictures.decodePack(bytes), std::move(files)};
+    }
+
+    // The files of a checked pack into the asset folder.
+    bool writeFiles(const std::vector<PackedFile>& files, std::string& why) const {
+        for (const auto& file : files) {
+            const std::string target = root + "/" + file.path;
+            if (!lumavoc_write_file(target.c_str(), file.bytes.data(), file.bytes.size())) {
+                why = "cannot write " + target;
+                return false;
+            }
+        }
+        return true;
     }
 
     bool isWaiting(const std::string& pack) const {
@@ -202,6 +235,7 @@ void PackLoader::fetch(const std::string& pack, Need need) {
 }
 
 void PackLoader::startFetching() {
+    if (core_->started) return;
     core_->started = true;
     core_->release();
 }
