@@ -270,6 +270,10 @@ void FrameRenderer::drawImage(const std::string& image, const Node& node, double
     SDL_Texture* texture = picture->texture.get();
     SDL_SetTextureColorMod(texture, node.tint.r, node.tint.g, node.tint.b);
     SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque picture at full strength covers what is below it: copied rather than blended,
+    // which a software renderer does in a fraction of the time (the pages are full-screen).
+    const bool covers = picture->opaque && alpha == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, node.rotation, nullptr, SDL_FLIP_NONE);
 }
 

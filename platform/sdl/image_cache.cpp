@@ -57,6 +57,7 @@ DecodeJob ImageCache::job(const std::string& assetPath) const {
 ImageCache::Picture ImageCache::upload(DecodedPicture decoded) {
     Picture picture;
     picture.density = decoded.density;
+    picture.opaque = decoded.opaque;
     const std::string& file = decoded.file;
     if (decoded.outsideAssets) {
         diagnostics_.once("image:" + file, file + ": not loaded: " + kLeavesAssets);
