@@ -33,7 +33,7 @@ class ImageCache {
         TexturePtr texture;
         int pixelWidth = 0;
         int pixelHeight = 0;
-        double density = 1;  // pixels per canvas point the file was made for: 2 for "@2x"
+        double density = 1;   // pixels per canvas point the file was made for: 2 for "@2x"
         bool opaque = false;  // no transparent pixel: drawn at full strength, it needs no blend
     };
     using Urgency = PictureDecoder::Urgency;

@@ -36,7 +36,7 @@ struct DecodedPicture {
     std::uint64_t generation = 0;
     std::string file;  // the file chosen: the "@2x" variant where it serves
     double density = 1;
-    SurfacePtr surface;  // null: the file could not be decoded
+    SurfacePtr surface;   // null: the file could not be decoded
     bool opaque = false;  // the file has no transparency at all (no alpha, no clear colour)
     std::string error;
     bool outsideAssets = false;  // refused unopened: the path leads out of the asset root
