@@ -10,8 +10,8 @@ namespace lv {
 // The calls the app makes into SDL_mixer, reached through this table. The desktop program does
 // not link the mixer: it loads it when sound first starts, after the first frame, because the
 // mixer brings fourteen libraries of its own (decoders, a synthesiser) whose loading and set-up
-// would otherwise come before the window shows. The browser links everything into one module, so there the table points
-// straight at the functions.
+// would otherwise come before the window shows. The browser links everything into one module,
+// so there the table points straight at the functions.
 //
 // A loaded library is never unloaded: an open device's thread runs its code until the process
 // ends (SdlSound::leaveOpenAtExit).
