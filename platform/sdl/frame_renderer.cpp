@@ -272,9 +272,11 @@ void FrameRenderer::drawImage(const std::string& image, const Node& node, double
     SDL_SetTextureAlphaMod(texture, alpha);
     // An opaque picture at full strength covers what is below it: copied rather than blended,
     // which a software renderer does in a fraction of the time (the pages are full-screen).
+    // For this copy only: every other draw of the texture blends, as it was made to.
     const bool covers = picture->opaque && alpha == 255;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, node.rotation, nullptr, SDL_FLIP_NONE);
+    if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void FrameRenderer::drawSprite(const SpriteNode& sprite, double opacity) {

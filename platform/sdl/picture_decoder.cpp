@@ -49,7 +49,7 @@ DecodedPicture decodePicture(const DecodeFn& decode, const DecodeJob& job) {
     // convert RGB or palette pictures (the room pages among them) while a frame waits.
     const SDL_PixelFormat& format = *out.surface->format;
     out.opaque = format.Amask == 0 && !format.palette && !SDL_HasColorKey(out.surface.get());
-    if (out.surface->format->BytesPerPixel != 4) {
+    if (format.BytesPerPixel != 4) {
         SurfacePtr wide(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (wide) out.surface = std::move(wide);
     }
