@@ -57,6 +57,8 @@ class FrameRenderer {
         images_.prefetch(assetPath, ImageCache::Urgency::Later);
     }
     void prefetchPicturesOf(const GroupNode& view);
+    // The decoder threads start with the first prefetch, or here.
+    void startDecoder() { images_.startDecoder(); }
     void setOnPrefetched(std::function<void()> fn) { images_.setOnPrefetched(std::move(fn)); }
     // Textures of prefetched pictures, made until `budgetMs` are spent. True when more wait.
     bool uploadPrefetched(double budgetMs) { return images_.uploadPrefetched(budgetMs); }

@@ -127,10 +127,14 @@ void ImageCache::setOnPrefetched(std::function<void()> fn) {
 
 void ImageCache::prefetch(const std::string& assetPath, Urgency urgency) {
     if (assetPath.empty() || pictures_.count(assetPath)) return;
+    startDecoder();
+    decoder_->request(job(assetPath), urgency);
+}
+
+void ImageCache::startDecoder() {
     if (!decoder_) {
         decoder_ = std::make_unique<PictureDecoder>(decode_, kDecoderThreads, onPrefetched_);
     }
-    decoder_->request(job(assetPath), urgency);
 }
 
 bool ImageCache::uploadPrefetched(double budgetMs) {

@@ -66,6 +66,8 @@ class ImageCache {
 
     // Starts decoding a picture off this thread; the decoder threads start with the first.
     void prefetch(const std::string& assetPath, Urgency urgency);
+    // Starts the decoder threads now, where starting them later would be unsafe.
+    void startDecoder();
     // Run on a decoder thread after each prefetched picture, to wake this thread.
     void setOnPrefetched(std::function<void()> fn);
     // Makes textures of prefetched pictures until `budgetMs` have gone by, at least one.

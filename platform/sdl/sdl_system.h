@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,20 @@ class SdlSystem : public System {
     void setStatusBarHidden(bool) override {}
     void setIdleTimerEnabled(bool enabled) override;
 
+    // Between these two the idle timer's setting is only noted, and applied on release: the
+    // app is made on a thread of its own while the event thread makes the window, and the
+    // display is the event thread's. Both are called on the event thread, around that time.
+    void holdIdleTimer() { idleTimerHeld_ = true; }
+    void releaseIdleTimer();
+
   private:
+    void applyIdleTimer(bool enabled);
+
     SystemSetup setup_;
     Diagnostics& diagnostics_;
     AlertPanel& alerts_;
+    bool idleTimerHeld_ = false;
+    std::optional<bool> idleTimerNoted_;
 };
 
 // The setup for the window: SDL's names and folders unless the command line says otherwise.

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +38,17 @@ WindowSize windowSize(const Options& options) {
     return parseWindowSize(*options.windowSize).value_or(WindowSize{});
 }
 
+// Pictures come and go by the megabyte (decoded pixels, textures of the software renderer).
+// Blocks that large are mapped on their own and given back when freed; otherwise the heap keeps
+// what a scene left behind and the process only ever grows. Only from the first frame on: while
+// the window is being made, the decoder threads mapping each of the menu's pictures on its own
+// slowed that making on the event thread (by some 15 ms in a start of 250 ms).
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 // The app's own picture for the task bar and the window switcher.
 constexpr const char* kWindowIcon = "appIcon.png";
 // The name of the desktop entry that packaging/ installs.
@@ -50,12 +62,6 @@ bool touchLogWanted() {
 }  // namespace
 
 int runWindowed(const Options& options, const AppStarter& start) {
-#ifdef __GLIBC__
-    // Pictures come and go by the megabyte (decoded pixels, textures of the software renderer).
-    // Blocks that large are mapped on their own and given back when freed; otherwise the heap
-    // keeps what a scene left behind and the process only ever grows.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     // SDL keeps the screen awake by default; it is the app that asks for this at start-up, so
     // the idle timer is its own to switch.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -121,12 +127,26 @@ int runWindowed(const Options& options, const AppStarter& start) {
     engine.scenes().onSceneCreated = [&engine, &renderer](const std::string&) {
         if (Scene* scene = engine.scenes().current()) renderer.prefetchPicturesOf(scene->view());
     };
-    std::shared_ptr<void> app = start(services);
-    engine.advanceTo(engine.timeline().now());
-
+    // The app is made on a thread of its own while this one makes the window and its renderer,
+    // which is most of a start: neither needs the other, and the menu's pictures start
+    // decoding as soon as the menu names them. Only what the app asks of the display waits for
+    // the window (the idle timer); the loop below is the first to touch the app after.
+    std::shared_ptr<void> app;
     std::string error;
-    window = AppWindow::open("Lumavoc", windowSize(options),
-                             options.fullscreen ? Screen::Full : Screen::Windowed, error);
+    system.holdIdleTimer();
+    // Starting a thread reads SDL's hints, which making the window sets, and SDL does not guard
+    // them: the decoder threads are started before the two go side by side.
+    renderer.startDecoder();
+    {
+        std::thread maker([&app, &start, &services, &engine] {
+            app = start(services);
+            engine.advanceTo(engine.timeline().now());
+        });
+        window = AppWindow::open("Lumavoc", windowSize(options),
+                                 options.fullscreen ? Screen::Full : Screen::Windowed, error);
+        maker.join();
+    }
+    system.releaseIdleTimer();
     if (!window) {
         console.print(error);
         return 1;
@@ -145,6 +165,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
     }
     loop.setOnFirstFrame([&window, &options, &diagnostics, &sound, &engine,
                           quit = options.quitAfterFirstFrame] {
+        giveLargeBlocksBack();
         if (!quit) {
             // The task bar's picture can wait for the first frame too.
             std::string why;

@@ -1,0 +1,50 @@
+// The desktop system's idle timer while the window is being made: the app, made on a thread of
+// its own meanwhile, asks for the screen to stay awake, and that must reach the display once the
+// event thread may touch it, neither lost nor applied early.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/sdl/alert_panel.h"
+#include "platform/sdl/diagnostics.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/services/text_metrics.h"
+#include "tests/sdl/driver_noise.h"
+
+namespace lv {
+namespace {
+
+TEST(SdlSystemIdleTimer, HeldSettingReachesTheDisplayOnReleaseOnly) {
+    [[maybe_unused]] const test::IgnoredAllocations driverNoise;
+    SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ASSERT_TRUE(video.ok()) << video.error();
+    Diagnostics diagnostics;
+    EstimatedTextMetrics metrics;
+    AlertPanel alerts(metrics);
+    SdlSystem system({}, diagnostics, alerts);
+    SDL_EnableScreenSaver();
+
+    system.holdIdleTimer();
+    system.setIdleTimerEnabled(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    system.releaseIdleTimer();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+    // Released, a setting applies at once; a hold with nothing asked changes nothing.
+    system.setIdleTimerEnabled(true);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    system.holdIdleTimer();
+    system.releaseIdleTimer();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    // Of several settings asked while held, the last one holds.
+    system.holdIdleTimer();
+    system.setIdleTimerEnabled(true);
+    system.setIdleTimerEnabled(false);
+    system.releaseIdleTimer();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+}  // namespace
+}  // namespace lv
