@@ -44,9 +44,9 @@ class SdlSound : public Sound {
     // Runs a function on the event thread, later.
     using Post = std::function<void(std::function<void()>)>;
     // Brings the device up, once; nothing after the first call. Given `post`, the mixer library
-    // loads on a thread of its own (two dozen libraries, too long for one frame) and the device
-    // comes up in the work it posts back; until then everything waits as before start(). What
-    // is posted must run while this sound exists, or never.
+    // loads on a thread of its own (it brings fourteen libraries of its own, too many to load
+    // in one frame) and the device comes up in the work it posts back; until then everything
+    // waits as before start(). What is posted must run while this sound exists, or never.
     void start(Post post = nullptr);
     // Whether the device is up, so that checks can tell "no sound here" from a fault.
     bool open() const { return open_; }
