@@ -106,6 +106,10 @@ function(lumavoc_layer target layer)
   file(GENERATE OUTPUT "${dir}/${target}.objects"
     CONTENT "$<JOIN:$<TARGET_OBJECTS:${target}>,\n>\n")
 
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      sh "${LUMAVOC_REPOSITORY}/cmake/keep_dependencies.sh")
+  endif()
   add_custom_command(TARGET ${target} PRE_LINK
     COMMAND "${CMAKE_COMMAND}" "-DRULES=${dir}/${target}.rules.cmake"
             "-DOBJECTS=${dir}/${target}.objects"
