@@ -23,14 +23,20 @@ extern char** environ;
 
 namespace lv::test {
 
+// How long a wait for another process lasts before the test gives up on it. Only a hang should
+// ever reach it: on a loaded machine (two cores, every one of them busy, a sanitizer build) a
+// window takes many seconds to come up, so this is far longer than any wait should be.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::minutes(2);
+
 // A child process, stopped (SIGTERM, then SIGKILL) when it goes out of scope.
 class ChildProcess {
   public:
     // `env` is added to, and replaces entries of, this process's environment. Standard output
     // and error go to `outputFile` when given; standard error to `errorFile` when that is given.
+    // `passedFd`, when given, is the child's descriptor 3 (a pipe it reports back on).
     ChildProcess(const std::vector<std::string>& argv,
                  const std::map<std::string, std::string>& env, const std::string& outputFile = "",
-                 const std::string& errorFile = "") {
+                 const std::string& errorFile = "", int passedFd = -1) {
         std::map<std::string, std::string> merged;
         for (char** e = environ; *e; ++e) {
             const std::string entry(*e);
@@ -59,11 +65,13 @@ class ChildProcess {
             posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
         }
+        if (passedFd >= 0) posix_spawn_file_actions_adddup2(&actions, passedFd, kPassedFd);
         if (posix_spawnp(&pid_, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ChildProcess() { stop(); }
+    static constexpr int kPassedFd = 3;
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
@@ -71,7 +79,7 @@ class ChildProcess {
     pid_t pid() const { return pid_; }
 
     // Asks the child to end; its wait status, or nothing when it had to be killed.
-    std::optional<int> stop(std::chrono::milliseconds grace = std::chrono::seconds(10)) {
+    std::optional<int> stop(std::chrono::milliseconds grace = kPatience) {
         if (pid_ <= 0) return status_;
         kill(pid_, SIGTERM);
         const auto until = std::chrono::steady_clock::now() + grace;
@@ -97,27 +105,13 @@ class ChildProcess {
 
 // Polls `ready` until it holds or `timeout` passes: waiting for another process, not timing.
 inline bool waitFor(const std::function<bool()>& ready,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+                    std::chrono::milliseconds timeout = kPatience) {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {
         if (ready()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return ready();
-}
-
-// A display number no X server uses now. The search starts at a place of this process's own,
-// so that test runs side by side on one machine do not race for the same number.
-inline int freeDisplay() {
-    // Tests that ctest starts together have neighbouring pids: spread their first tries far
-    // apart, so that two of them never take the same free number before either server is up.
-    const int start = 100 + static_cast<int>((getpid() * 37L) % 4000);
-    for (int n = start; n < start + 200; ++n) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) return n;
-    }
-    return -1;
 }
 
 inline bool onPath(const std::string& program) {

@@ -24,6 +24,7 @@
 #include "platform/services/services.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_fixtures.h"
+#include "tests/sdl/virtual_display.h"
 
 namespace lv {
 namespace {
@@ -106,21 +107,11 @@ TEST(WindowedApp, AlertTakesTheClicksAndLeavesNoProcessBehind) {
 
     // Whatever the app leaves running when it ends becomes this process's child, to be found.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    const int display = test::freeDisplay();
-    ASSERT_GT(display, 0);
-    const std::string name = ":" + std::to_string(display);
-    test::ChildProcess xvfb({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
-    ASSERT_TRUE(xvfb.started());
-    // The socket comes before the server takes clients: wait until one is served.
-    ASSERT_TRUE(test::waitFor([&] {
-        return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display)) &&
-               std::system(
-                   ("DISPLAY=" + name + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) ==
-                   0;
-    })) << "Xvfb did not come up on "
-        << name;
-
     test::ScratchDir dir("alert-window");
+    test::VirtualDisplay x("1280x1024x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
+    const std::string name = x.name();
+
     const std::string log = dir.file("out.txt");
     std::cout.flush();
     const pid_t app = fork();
@@ -146,7 +137,7 @@ TEST(WindowedApp, AlertTakesTheClicksAndLeavesNoProcessBehind) {
     });
     if (!visible) {
         kill(app, SIGKILL);
-        reap(std::chrono::seconds(5));
+        reap(test::kPatience);
         FAIL() << "no window\n" << readFile(log);
     }
     window = window.substr(0, window.find('\n'));
@@ -179,11 +170,11 @@ TEST(WindowedApp, AlertTakesTheClicksAndLeavesNoProcessBehind) {
 
     // Asked to end, the app ends, and nothing of it is left.
     kill(app, SIGTERM);
-    const auto status = reap(std::chrono::seconds(10));
-    if (!status) kill(app, SIGKILL), reap(std::chrono::seconds(5));
+    const auto status = reap(test::kPatience);
+    if (!status) kill(app, SIGKILL), reap(test::kPatience);
     ASSERT_TRUE(status) << "the app did not end when asked\n" << readFile(log);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    const auto left = childrenOfThisProcess(xvfb.pid());
+    const auto left = childrenOfThisProcess(x.serverPid());
     EXPECT_TRUE(left.empty()) << left.size() << " processes of the app outlived it";
     for (pid_t p : left) {
         kill(p, SIGKILL);

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_fixtures.h"
+#include "tests/sdl/virtual_display.h"
 
 namespace lv {
 namespace {
@@ -32,52 +33,18 @@ std::string touchLine(const char* phase, Point canvas) {
     return line;
 }
 
-// A virtual X screen of 1280 x 720 for one test.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() : number_(test::freeDisplay()), name_(":" + std::to_string(number_)) {
-        if (number_ < 0) return;
-        xvfb_ = std::make_unique<test::ChildProcess>(
-            std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1280x720x24", "-nolisten",
-                                     "tcp"},
-            std::map<std::string, std::string>{});
-        // The socket comes before the server takes clients; on a loaded machine a client
-        // started in between is turned away ("x11 not available"), so wait until one is served.
-        up_ = xvfb_->started() && test::waitFor([&] {
-                  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number_)) &&
-                         run("xdotool getdisplaygeometry >/dev/null 2>&1");
-              });
-    }
-    bool up() const { return up_; }
-    const std::string& name() const { return name_; }
-    // Runs an X client (xdotool, xprop) on this display; its standard output.
-    std::string query(const std::string& command) const {
-        return test::commandOutput("DISPLAY=" + name_ + " " + command + " 2>/dev/null");
-    }
-    bool run(const std::string& command) const {
-        return std::system(("DISPLAY=" + name_ + " " + command).c_str()) == 0;
-    }
-
-  private:
-    int number_;
-    std::string name_;
-    std::unique_ptr<test::ChildProcess> xvfb_;
-    bool up_ = false;
-};
-
 TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
     if (!test::onPath("Xvfb") || !test::onPath("xdotool")) {
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps installs them)";
     }
     const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
     ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
-    VirtualDisplay x;
-    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
-    const std::string name = x.name();
-
     // A stand-in asset folder with every picture and sound missing: the app must come up all
     // the same.
     test::ScratchDir dir("window");
+    test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
+    const std::string name = x.name();
     std::filesystem::create_directories(dir.file("assets/Menu"));
     const std::string log = dir.file("out.txt");
     // In a sanitizer build the system libraries behind the window (D-Bus, drivers that SDL loads
@@ -173,10 +140,9 @@ TEST(WindowedApp, DesktopHabits) {
     }
     const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
     ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
-    VirtualDisplay x;
-    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
-
     test::ScratchDir dir("window-habits");
+    test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
     const std::string out = dir.file("out.txt");
     const std::string err = dir.file("err.txt");
     const std::string log = dir.file("state/lumavoc/lumavoc.log");

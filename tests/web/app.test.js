@@ -11,7 +11,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { builtDist, kRoot } = require('./lib/dist');
 const { startGraphService } = require('./lib/graph-service');
 const { colourSpread, difference } = require('./lib/pixels');
@@ -56,7 +56,7 @@ test('a child\'s first visits, on a tablet', async (t) => {
     const menuFirst = await tab.evaluate(() => Module.lumavocPictures.handedOver.slice());
     assert.ok(menuFirst.includes('Menu/Mainmenu.png'), menuFirst.join(', '));
     await tab.waitForFunction((want) => want.every((p) => Module.lumavocPictures.handedOver.includes(p)),
-                              { timeout: 60000, polling: 200 }, files);
+                              { timeout: kPatience, polling: 200 }, files);
     assert.deepStrictEqual(tab.log.console.filter((l) => /cannot be loaded/.test(l)), []);
   });
 
@@ -107,7 +107,7 @@ test('a child\'s first visits, on a tablet', async (t) => {
       const cache = await caches.open(names[0]);
       const kept = (await cache.keys()).map((r) => new URL(r.url).pathname);
       return kept.includes('/lumavoc.wasm') && kept.some((p) => /^\/packs\/menu@\dx\.pack$/.test(p));
-    }, { timeout: 60000, polling: 250 });
+    }, { timeout: kPatience, polling: 250 });
     await site.stop();
     site = { stop: async () => {} };
     await tab.setOfflineMode(true);
@@ -186,7 +186,7 @@ test('on "iPhone OS" the Facebook button posts through the graph stand-in', asyn
   });
   await app.tapOn(tab, 'Post', { touch: true });
   const popup = await popupOpened;
-  await popup.waitForSelector('#continue', { timeout: 30000 });
+  await popup.waitForSelector('#continue', { timeout: kPatience });
   await popup.click('#continue');
   try {
     await app.waitForScene(tab, 'menu');

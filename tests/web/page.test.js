@@ -11,7 +11,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { colourShare } = require('./lib/pixels');
 
 const kRoot = path.resolve(__dirname, '../..');
@@ -32,7 +32,7 @@ function makeDist({ module = true } = {}) {
 
 async function started(tab) {
   await tab.waitForFunction(() => window.lumavocPage && window.lumavocPage.firstFrameMs !== null
-    && window.stub, { timeout: 60000 });
+    && window.stub, { timeout: kPatience });
 }
 
 test('the page around the module', async (t) => {
@@ -171,7 +171,7 @@ test('a second visit starts with the network cut, with the packs it had fetched'
     if (keys.length !== 1) return false;
     const cache = await caches.open(keys[0]);
     return !!(await cache.match('packs/menu@1x.pack')) && !!(await cache.match('lumavoc.wasm'));
-  }, { timeout: 60000, polling: 200 });
+  }, { timeout: kPatience, polling: 200 });
   // A pack fetched while the worker is in charge is kept at once.
   await tab.evaluate(() => fetch('packs/Bedroom@1x.pack').then((r) => r.text()));
 

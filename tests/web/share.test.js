@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { startGraphService } = require('./lib/graph-service');
 
 const kWeb = path.resolve(__dirname, '../../web');
@@ -38,7 +38,7 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
       window.outcome = lumavocFacebook.signIn(appId, ['publish_stream'], d, g);
     }, kAppId, dialog, api);
     const popup = await popupOpened;
-    await popup.waitForSelector('#' + linkId, { timeout: 30000 });
+    await popup.waitForSelector('#' + linkId, { timeout: kPatience });
     const dialogUrl = new URL(popup.url());
     if (forge) await tab.evaluate(forge);
     const closed = new Promise((resolve) => popup.once('close', resolve));
@@ -85,7 +85,7 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
       window.outcome = lumavocFacebook.signIn(appId, ['publish_stream'], d, g);
     }, kAppId, dialog, api);
     const popup = await popupOpened;
-    await popup.waitForSelector('#continue', { timeout: 30000 });
+    await popup.waitForSelector('#continue', { timeout: kPatience });
     const answer = new URL(await popup.$eval('#continue', (a) => a.href)).searchParams;
     await popup.close();
     const before = exchanges.length;

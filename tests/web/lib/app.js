@@ -2,11 +2,13 @@
 // as the script driver's `dump`), and touching canvas points through the stretched canvas.
 'use strict';
 
+const { kPatience } = require('./browser');
+
 const kCanvas = { width: 1024, height: 768 };
 
 // Until the app shows a scene: its first frame may come while the stored progress is still
 // being read, before any scene exists.
-async function waitForApp(tab, timeout = 120000) {
+async function waitForApp(tab, timeout = kPatience) {
   await tab.waitForFunction(() => window.lumavocPage && lumavocPage.firstFrameMs !== null &&
     window.Module && typeof Module.lumavocDump === 'function' &&
     JSON.parse(Module.lumavocDump()).scene !== '', { timeout, polling: 100 });
@@ -16,7 +18,7 @@ async function dump(tab) {
   return JSON.parse(await tab.evaluate(() => Module.lumavocDump()));
 }
 
-function waitForScene(tab, name, timeout = 30000) {
+function waitForScene(tab, name, timeout = kPatience) {
   return tab.waitForFunction((n) => JSON.parse(Module.lumavocDump()).scene === n,
                              { timeout, polling: 100 }, name);
 }
@@ -47,12 +49,13 @@ async function tapOn(tab, selector, options) {
 }
 
 // Taps until `done` holds in the page: a tap that lands during a fade or under an overlay
-// that swallows it is tried again.
-async function tapUntil(tab, selector, done, arg, { touch = false, tries = 8 } = {}) {
+// that swallows it is tried again. Each try waits long enough for a tap that was taken to show
+// on a loaded machine: tapping again too soon may land on what the first tap brought up.
+async function tapUntil(tab, selector, done, arg, { touch = false, tries = 8, each = 20000 } = {}) {
   for (let i = 0; i < tries; i++) {
     await tapOn(tab, selector, { touch });
     try {
-      await tab.waitForFunction(done, { timeout: 3000, polling: 100 }, arg);
+      await tab.waitForFunction(done, { timeout: each, polling: 100 }, arg);
       return;
     } catch (e) { /* not yet: again */ }
   }
@@ -79,7 +82,7 @@ function storedFileTime(tab, file) {
 
 // Waits until the progress store's file in IndexedDB was written at or after `since` (ms since
 // the epoch; 0: written at all).
-async function waitForStored(tab, since = 0, timeout = 30000) {
+async function waitForStored(tab, since = 0, timeout = kPatience) {
   const end = Date.now() + timeout;
   for (;;) {
     const at = await storedFileTime(tab, '/data/data.db');
@@ -102,7 +105,7 @@ function numberFromWords(question) {
 
 async function solveGate(tab, options) {
   await tab.waitForFunction(() => JSON.parse(Module.lumavocDump()).elements
-    .some((e) => e.id === 'gateQuestion'), { timeout: 10000, polling: 100 });
+    .some((e) => e.id === 'gateQuestion'), { timeout: kPatience, polling: 100 });
   const question = await find(tab, 'gateQuestion');
   for (const digit of String(numberFromWords(question.text))) {
     await tapOn(tab, `gateDigit${digit}`, options);
@@ -110,4 +113,4 @@ async function solveGate(tab, options) {
 }
 
 module.exports = { waitForApp, dump, waitForScene, find, tapAt, tapOn, tapUntil, storedFileTime,
-                   waitForStored, solveGate, numberFromWords, kCanvas };
+                   waitForStored, solveGate, numberFromWords, kCanvas, kPatience };

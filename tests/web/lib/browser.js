@@ -8,6 +8,11 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
+// How long any wait on the browser lasts before a test gives up: only a hang should reach it.
+// On a loaded two-core machine Chromium takes many seconds to start, to load the page, to
+// draw a frame in software; puppeteer's own 30 s is short there.
+const kPatience = 180000;
+
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ['chromium', 'chromium-browser']) {
@@ -32,7 +37,11 @@ async function launch({ width = 1024, height = 768 } = {}) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findChromium(), args, headless: true, defaultViewport: null,
-    protocolTimeout: 180000,
+    timeout: kPatience, protocolTimeout: kPatience,
+  });
+  // Every tab, the app's own popups too, waits as long by default.
+  browser.on('targetcreated', (target) => {
+    target.page().then((page) => page && patient(page)).catch(() => {});
   });
   const close = async () => {
     await browser.close().catch(() => {});
@@ -41,9 +50,15 @@ async function launch({ width = 1024, height = 768 } = {}) {
   return { browser, close, profile };
 }
 
+function patient(page) {
+  page.setDefaultTimeout(kPatience);
+  page.setDefaultNavigationTimeout(kPatience);
+  return page;
+}
+
 // A tab of the given size, collecting its console lines and errors.
 async function openTab(browser, { width = 1024, height = 768, touch = false, dpr = 1 } = {}) {
-  const tab = await browser.newPage();
+  const tab = patient(await browser.newPage());
   await tab.setViewport({ width, height, hasTouch: touch, isMobile: touch,
                           deviceScaleFactor: dpr });
   const log = { console: [], errors: [] };
@@ -53,4 +68,4 @@ async function openTab(browser, { width = 1024, height = 768, touch = false, dpr
   return tab;
 }
 
-module.exports = { launch, openTab, puppeteer };
+module.exports = { launch, openTab, puppeteer, kPatience };
