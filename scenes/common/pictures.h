@@ -24,6 +24,8 @@ inline constexpr Picture kLanguageButton{"changeLanguage.png", {195.6, 78.8}};
 inline constexpr Picture kLanguageButtonPressed{"changeLanguage-Over.png", {195.6, 78.8}};
 inline constexpr Picture kMakerLogo{"quorvixLogo.png", {278.57, 71.43}};
 inline constexpr Picture kHouseBanner{"houseBanner.png", {300, 40}};
+// One star of the burst over a finished room's page; white, tinted by the app.
+inline constexpr Picture kCelebrationStar{"celebrationStar.png", {64, 64}};
 
 // Menu, its first-run tutorial, its info pop-up, and the room tutorial's pictures.
 inline constexpr Picture kInfoButton{"Menu/info_button.png", {50, 50}};
@@ -67,6 +69,8 @@ inline constexpr Picture kArrowRightPressed{"quiz/arrow_right_click.png", {100, 
 inline constexpr Picture kQuizNumber{"quiz/quiz_number.png", {80, 80}};
 inline constexpr Picture kAnswer{"quiz/quiz_answer.png", {301.67, 121}};
 inline constexpr Picture kAnswerIdle{"quiz/quiz_answer_click.png", {301.67, 121}};
+// An answer while it is read aloud.
+inline constexpr Picture kAnswerLit{"quiz/quiz_answer_lit.png", {301.67, 121}};
 inline constexpr Picture kTick{"quiz/tick.png", {90.91, 90.91}};
 inline constexpr Picture kCross{"quiz/cross.png", {100, 100}};
 
@@ -89,6 +93,7 @@ inline constexpr std::array kFixed{
     kLanguageButtonPressed,
     kMakerLogo,
     kHouseBanner,
+    kCelebrationStar,
     kInfoButton,
     kInfoButtonPressed,
     kFacebookButton,
@@ -126,6 +131,7 @@ inline constexpr std::array kFixed{
     kQuizNumber,
     kAnswer,
     kAnswerIdle,
+    kAnswerLit,
     kTick,
     kCross,
     kPopupPanel,

@@ -60,6 +60,8 @@ class RoomScene : public Scene {
     // Visit state.
     int language_ = 3;
     std::array<bool, 6> done_{};
+    bool finishedBefore_ = false;  // the stored value at creation said finished
+    bool celebrated_ = false;      // a visit celebrates its first finishing tap only
     std::array<std::shared_ptr<SpriteNode>, 6> sprites_;
     int patternIndex_ = 1;
     std::shared_ptr<ImageNode> patternPicture_;
