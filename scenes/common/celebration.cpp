@@ -1,5 +1,6 @@
 #include "scenes/common/celebration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -32,16 +33,19 @@ constexpr Color kColours[] = {
 void celebrate(AppContext& ctx, Scene& owner, const std::string& languageCode, Point centre) {
     ctx.services.sound.play(kCheerSound);
     ctx.speech.prompt(promptFile(kWellDonePrompt, languageCode), owner);
+    starBurst(ctx, owner, centre);
+}
 
+void starBurst(AppContext& ctx, Scene& owner, Point centre, double reachScale) {
     Timeline& tl = ctx.engine.timeline();
     auto stars = std::make_shared<std::vector<std::shared_ptr<ImageNode>>>();
     for (int i = 0; i < kStars; ++i) {
-        const double size = kSizes[i % std::size(kSizes)];
+        const double size = kSizes[i % std::size(kSizes)] * std::min(1.0, 0.5 + reachScale / 2);
         auto star = addImage(owner.view(), pictures::kCelebrationStar.path, {size, size}, centre);
         star->id = kCelebrationStarId;
         star->tint = kColours[i % std::size(kColours)];
         const double angle = 2 * std::numbers::pi * i / kStars;
-        const double reach = kReach[i % std::size(kReach)];
+        const double reach = reachScale * kReach[i % std::size(kReach)];
         tl.tween(star,
                  {.x = centre.x + reach * std::cos(angle),
                   .y = centre.y + reach * std::sin(angle),

@@ -18,6 +18,10 @@ namespace lv {
 void celebrate(AppContext& ctx, Scene& owner, const std::string& languageCode,
                Point centre = {512, 384});
 
+// The stars alone, silent: `reach` scales how far they fly (1: over the page, as celebrate()
+// flies them). They take no touch and are gone after kCelebrationMs.
+void starBurst(AppContext& ctx, Scene& owner, Point centre, double reach = 1);
+
 inline constexpr const char* kCheerSound = "Sound/cheer.mp3";
 // The spoken line; its files are promptFile(kWellDonePrompt, code).
 inline constexpr const char* kWellDonePrompt = "well-done";

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/display.h"
+#include "scenes/common/celebration.h"
 #include "scenes/common/speech.h"
 
 namespace lv {
@@ -12,7 +13,8 @@ namespace {
 // A shake of small turns, quick enough to read as "locked" and not as a tapped room.
 constexpr double kShakeAngles[] = {-4, 4, -4, 4, 0};
 constexpr double kShakeStepMs = 80;
-constexpr double kOpeningFadeMs = 500;
+// The stars of an opening lock stay about the card.
+constexpr double kCardStarsReach = 0.45;
 
 void shake(Timeline& tl, const NodePtr& node, double delayMs) {
     for (double angle : kShakeAngles) {
@@ -34,18 +36,23 @@ void answerLockedTap(AppContext& ctx, Scene& menu, ButtonNode& card,
     ctx.speech.prompt(promptFile(finishFirstPromptKey(finishFirst), ctx.spokenLanguage), menu);
 }
 
-void playLockOpening(AppContext& ctx, Scene& menu, const ButtonNode& card,
+void playLockOpening(AppContext& ctx, Scene& menu, ButtonNode& card,
                      const std::string& lockedPicture) {
-    auto lock = addImage(menu.view(), lockedPicture, card.size, card.pos);
-    lock->id = kLockOpeningId;
+    const std::string openPicture = card.normalImage;
+    card.normalImage = lockedPicture;
     Timeline& tl = ctx.engine.timeline();
-    shake(tl, lock, kLockOpeningDelayMs);
-    const double shaken = kLockOpeningDelayMs + kShakeStepMs * std::size(kShakeAngles);
-    tl.tween(lock, {.alpha = 0}, shaken, kOpeningFadeMs);
+    const double shakeMs = kShakeStepMs * std::size(kShakeAngles);
+    shake(tl, card.shared_from_this(), kLockOpensAtMs - shakeMs);
     tl.after(
-        kLockOpeningDelayMs, [&ctx] { ctx.services.sound.play(kUnlockSound); }, menu.lifetime());
-    tl.after(
-        shaken + kOpeningFadeMs, [lock] { lock->removeFromParent(); }, menu.lifetime());
+        kLockOpensAtMs,
+        [&ctx, &menu, &card, openPicture] {
+            card.normalImage = openPicture;
+            // A child who tapped the card at once is in its room by now.
+            if (ctx.engine.scenes().current() != &menu) return;
+            ctx.services.sound.play(kUnlockSound);
+            starBurst(ctx, menu, card.pos, kCardStarsReach);
+        },
+        menu.lifetime());
 }
 
 }  // namespace lv

@@ -15,19 +15,17 @@ namespace lv {
 void answerLockedTap(AppContext& ctx, Scene& menu, ButtonNode& card,
                      const std::string& finishFirst);
 
-// The lock of a card that the room just finished has opened: the locked picture, laid over the
-// now open card, shakes and fades away, with a small click of its own. It takes no touch, so the
-// card can be tapped at once.
-void playLockOpening(AppContext& ctx, Scene& menu, const ButtonNode& card,
+// The lock of a card that the room just finished has opened: while the menu fades in, the card
+// still shows its locked picture and shakes; as the fade ends it opens with a click of its own
+// and a few stars. The card goes to its room from the first moment: nothing waits for this.
+void playLockOpening(AppContext& ctx, Scene& menu, ButtonNode& card,
                      const std::string& lockedPicture);
 
 inline constexpr const char* kLockedSound = "Sound/locked.mp3";
 inline constexpr const char* kUnlockSound = "Sound/unlock.mp3";
 // The spoken line of a locked card: "finish-" and the room's key ("finish-living-hall").
 std::string finishFirstPromptKey(const std::string& room);
-// The lock opening's element id in the dump.
-inline constexpr const char* kLockOpeningId = "lockOpening";
-// The menu fades in over this long before the lock starts to open.
-inline constexpr double kLockOpeningDelayMs = 500;
+// The menu fades in over this long; the lock opens as it ends.
+inline constexpr double kLockOpensAtMs = 500;
 
 }  // namespace lv

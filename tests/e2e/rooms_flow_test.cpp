@@ -496,24 +496,26 @@ TEST_F(RoomsFlow, TheFinishingTapCheersShowsStarsAndSaysWellDoneInTheRoomsLangua
 
 TEST_F(RoomsFlow, BackOnTheMenuTheCardJustOpenedPlaysItsLockOpeningOnce) {
     store(finishedBefore("Bedroom"));
-    auto r = run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4, 6}) +
-                 "tap-on Menu\nwait 600\ndump\nwait 1400\ndump\n" + intoRoom("Bedroom") +
-                 tapObjects("Bedroom", {1, 2, 3, 4, 6}) + "tap-on Menu\nwait 600\ndump\n");
+    auto r =
+        run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4, 6}) +
+            "tap-on Menu\nwait 320\ndump\nwait 280\ndump\nwait 1400\ndump\n" + intoRoom("Bedroom") +
+            tapObjects("Bedroom", {1, 2, 3, 4, 6}) + "tap-on Menu\nwait 320\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();
     const auto dumps = r.dumps();
-    ASSERT_EQ(dumps.size(), 3u);
-    const auto lock = frontMost(dumps[0], "lockOpening");
-    ASSERT_TRUE(lock) << r.raw();
-    EXPECT_EQ((*lock)["image"], "Menu/bathroom_lock.png");
-    const auto card = frontMost(dumps[0], "bathroomButton");
-    ASSERT_TRUE(card);
-    EXPECT_EQ((*card)["image"], "Menu/bathroom.png");
-    EXPECT_EQ((*lock)["x"], (*card)["x"]);
-    EXPECT_EQ((*lock)["y"], (*card)["y"]);
-    // The card is open under it from the first moment; the lock is gone 1.4 s later.
-    EXPECT_FALSE(shows(dumps[1], "lockOpening"));
+    ASSERT_EQ(dumps.size(), 4u);
+    // While the menu fades in the card still shows its lock, and shakes.
+    const auto shaking = frontMost(dumps[0], "bathroomButton").value();
+    EXPECT_EQ(shaking["image"], "Menu/bathroom_lock.png");
+    EXPECT_NE(shaking["rotation"], 0);
+    // As the fade ends it opens, upright, with a few stars about it that are soon gone.
+    const auto open = frontMost(dumps[1], "bathroomButton").value();
+    EXPECT_EQ(open["image"], "Menu/bathroom.png");
+    EXPECT_EQ(open["rotation"], 0);
+    EXPECT_FALSE(allOf(dumps[1], "celebrationStar").empty());
+    EXPECT_TRUE(allOf(dumps[2], "celebrationStar").empty());
     // A room finished again opens nothing: its card was open already.
-    EXPECT_FALSE(shows(dumps[2], "lockOpening"));
+    EXPECT_EQ(frontMost(dumps[3], "bathroomButton").value()["image"], "Menu/bathroom.png");
+    EXPECT_EQ(frontMost(dumps[3], "bathroomButton").value()["rotation"], 0);
     EXPECT_EQ(countSounds(r, "Sound/unlock.mp3"), 1);
     EXPECT_EQ(countSounds(r, "Sound/cheer.mp3"), 2);
     double menuAt = -1;
@@ -522,6 +524,15 @@ TEST_F(RoomsFlow, BackOnTheMenuTheCardJustOpenedPlaysItsLockOpeningOnce) {
     }
     ASSERT_GT(menuAt, 0);
     EXPECT_EQ(soundsAt(r, menuAt + 500), std::vector<std::string>{"Sound/unlock.mp3"});
+}
+
+TEST_F(RoomsFlow, ACardTappedBeforeItsLockHasOpenedGoesToItsRoomAndIsHeardNoMore) {
+    store(finishedBefore("Bedroom"));
+    auto r = run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4, 6}) +
+                 "tap-on Menu\nwait 200\ntap-on Bathroom\nwait 1000\ndump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(r.lastDump()["scene"], "Bathroom");
+    EXPECT_EQ(countSounds(r, "Sound/unlock.mp3"), 0);
 }
 
 }  // namespace

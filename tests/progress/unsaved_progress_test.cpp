@@ -153,6 +153,8 @@ TEST(UnsavedProgress, FinishedLivingHallUnlocksTheBedroomWhileTheFileIsLocked) {
     }
     ASSERT_TRUE(app.printed("You have done this scene"));
     backToMenu(app);
+    // The card just unlocked opens its lock as the menu's fade ends.
+    app.advance(500);
     EXPECT_EQ((*app.find("bedroomButton"))["image"], "Menu/bedroom.png");
     EXPECT_EQ((*app.find("bathroomButton"))["image"], "Menu/bathroom_lock.png");
     long kept = 0;

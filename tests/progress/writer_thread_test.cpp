@@ -131,6 +131,8 @@ TEST(WriterThread, TheAppOnItUnlocksTheNextRoomAndEndsWithEveryWriteOnDisk) {
         }
         ASSERT_TRUE(app.printed("You have done this scene"));
         backToMenu(app);
+        // The card just unlocked opens its lock as the menu's fade ends.
+        app.advance(500);
         EXPECT_EQ((*app.find("bedroomButton"))["image"], "Menu/bedroom.png");
         app.tapOn("Bedroom");
         app.advance(600);

@@ -85,6 +85,9 @@ test('a child\'s first visits, on a tablet', async (t) => {
     for (const id of kObjects) assert.deepStrictEqual(d.elements.find((e) => e.id === id).tint, kWhite);
     await app.tapUntil(tab, 'Menu', () => JSON.parse(Module.lumavocDump()).scene === 'menu', null,
                        { touch: true });
+    // The card just unlocked shows its lock while the menu fades in, and opens as the fade ends.
+    await tab.waitForFunction(() => JSON.parse(Module.lumavocDump()).elements.some(
+      (e) => e.label === 'Bedroom' && e.image === 'Menu/bedroom.png'));
     const menu = await app.dump(tab);
     const bedroom = menu.elements.find((e) => e.label === 'Bedroom');
     assert.strictEqual(bedroom.image, 'Menu/bedroom.png');
