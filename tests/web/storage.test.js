@@ -64,6 +64,16 @@ function saveSettled(tab) {
   }, { timeout: 30000, polling: 100 });
 }
 
+// The tab has stored its progress and saves nothing more, so that what is stored afterwards is
+// the other tabs' doing alone: a save of its own (when the tab that checks hides it) would put
+// its progress back over whatever they wrote.
+function stopSaving(tab) {
+  return tab.evaluate(() => {
+    Module.lumavocSave = () => {};
+    Module.lumavocFlush = () => {};
+  });
+}
+
 // A tab opened later hides the ones before it, whose frames then stop.
 async function showTab(tab) {
   await tab.bringToFront();
@@ -125,6 +135,7 @@ test('two tabs of one profile never store older progress over newer', async (t) 
         if (c.before) await c.before(earlier);
         const later = await openApp(browser, site);
         await finishLivingHall(later);
+        await stopSaving(later);
         await c.act(earlier, later);
         assert.ok(await storedHallFinished(browser, site), 'the Living Hall\'s finish was lost');
         assert.deepStrictEqual(earlier.isClosed() ? [] : earlier.log.errors, []);
