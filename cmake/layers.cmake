@@ -59,8 +59,9 @@ lumavoc_define_layer(services OWNS platform/services USES engine LIBRARIES pugix
 lumavoc_define_layer(headless OWNS platform/headless USES services LIBRARIES json)
 lumavoc_define_layer(net      OWNS platform/net      USES services
   LIBRARIES json curl openssl httplib zlib brotli emscripten)
-# In the browser, the window backend runs the headless driver and the browser's network client.
-lumavoc_define_layer(window   OWNS platform/sdl      USES services headless net
+# In the browser, the window backend runs the headless driver and the browser's network client,
+# and its storage merges the progress that another tab stored (progress/stored_merge.h).
+lumavoc_define_layer(window   OWNS platform/sdl      USES services headless net progress
   LIBRARIES json sdl fontconfig emscripten)
 lumavoc_define_layer(progress OWNS progress          USES services LIBRARIES sqlite)
 lumavoc_define_layer(product  OWNS scenes            USES progress LIBRARIES json)

@@ -68,8 +68,9 @@ list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|fon
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
 lumavoc_layer(lumavoc_sdl window)
 lumavoc_warnings(lumavoc_sdl)
+# The page's storage merges the progress another tab stored (progress/stored_merge.h).
 target_link_libraries(lumavoc_sdl PUBLIC lumavoc_services
-  PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl)
+  PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl lumavoc_progress)
 
 file(GLOB LUMAVOC_PROGRESS_SOURCES CONFIGURE_DEPENDS
   progress/*.cpp)
@@ -102,7 +103,7 @@ set(LUMAVOC_WEB_LINK_OPTIONS
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString,FS,addRunDependency,removeRunDependency"
-  "SHELL:-s FORCE_FILESYSTEM=1" "SHELL:-s FETCH=1" "-lidbfs.js")
+  "SHELL:-s FORCE_FILESYSTEM=1" "SHELL:-s FETCH=1")
 
 # The page's module: assets arrive as packs, the progress lives in IndexedDB.
 add_executable(lumavoc app/main.cpp)
@@ -117,9 +118,11 @@ set_target_properties(lumavoc PROPERTIES
 # good while on some browsers.
 target_link_options(lumavoc PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
   "SHELL:-s ENVIRONMENT=web" "SHELL:-s GL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/storage.pre.js")
 set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js")
+  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/module.pre.js"
+  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/storage.pre.js")
 
 # The script driver under node: the same program reading and writing the real file system.
 add_executable(lumavoc_node app/main.cpp)

@@ -4,8 +4,8 @@
 // of this app, which hands the code to this page by message (checked: same origin, and the
 // random state of this sign-in). The code is exchanged, with its verifier, for an access token
 // that lives in this closure only: it is never stored, printed or put into an address (graph
-// requests carry it in a header). The app's C++ side calls signIn() and request() and gets
-// their answers back as events.
+// requests carry it in a header, and follow no redirect). The app's C++ side calls signIn()
+// and request() and gets their answers back as events.
 (function (root) {
   'use strict';
 
@@ -57,6 +57,7 @@
                                   code_verifier: verifier, grant_type: 'authorization_code' }),
       credentials: 'omit',
       cache: 'no-store',
+      redirect: 'error',
     });
     if (!response.ok) throw new Error('the service answered ' + response.status);
     const doc = await response.json();
@@ -145,6 +146,9 @@
         body: verb === 'POST' ? body : undefined,
         credentials: 'omit',
         cache: 'no-store',
+        // The token goes to the graph service and nowhere else, whatever a browser would carry
+        // across a redirect.
+        redirect: 'error',
       });
       const text = await response.text();
       if (!response.ok) console.warn(what + ': the service answered ' + response.status);

@@ -4,6 +4,8 @@
 //
 // tools/web/make-page fills in the build and the file list; a new build brings a new worker,
 // which takes over once no page of the old build is open (the code and its packs must match).
+// What it keeps comes from the server, never from the browser's HTTP cache, which may still
+// hold the build before (a server that sends no Cache-Control leaves that to the browser).
 'use strict';
 
 const BUILD = '@BUILD@';
@@ -16,7 +18,8 @@ const isPack = (url) => url.pathname.endsWith('.pack');
 const isSettings = (url) => url.pathname === new URL('settings.json', scopeUrl).pathname;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PRECACHE)));
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(PRECACHE.map((url) => new Request(url, { cache: 'reload' })))));
 });
 
 self.addEventListener('activate', (event) => {
@@ -41,7 +44,7 @@ self.addEventListener('message', (event) => {
       const url = new URL(href, scopeUrl);
       if (url.origin !== scopeUrl.origin || !isPack(url) || await cache.match(url)) continue;
       try {
-        const response = await fetch(url);
+        const response = await fetch(url, { cache: 'no-cache' });
         if (response.ok) await cache.put(url, response);
       } catch (e) {
         // Offline already: it is fetched and kept on its next use.
@@ -50,8 +53,9 @@ self.addEventListener('message', (event) => {
   })());
 });
 
+// Checked with the server (a pack of the build before may still be in the HTTP cache).
 async function fromNetworkKeeping(request, url) {
-  const response = await fetch(request);
+  const response = await fetch(new Request(request, { cache: 'no-cache' }));
   if (response.ok && response.type === 'basic') {
     const cache = await caches.open(CACHE);
     await cache.put(url, response.clone());
@@ -75,6 +79,11 @@ async function answer(request, url) {
     const kept = await cache.match(url, { ignoreSearch: true });
     if (kept) return kept;
     return fetch(request);
+  }
+  // A pack that failed its check is asked for again past every cache: the server's copy
+  // replaces the kept one.
+  if (isPack(url) && /no-cache/.test(request.headers.get('Cache-Control') || '')) {
+    return fromNetworkKeeping(request, url);
   }
   const kept = await cache.match(url);
   if (kept) return kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,9 @@ struct Services {
     // Where the progress file is written; none: on the event thread, each change as it is made
     // (the script driver, whose output keeps the order of the writes, and the browser).
     WriteQueue* progressWrites = nullptr;
+    // True while the backend cannot keep the progress (the browser refuses its storage), so
+    // that the parent area can say so; none: the store itself is all there is to ask.
+    std::function<bool()> progressNotSaved;
 
     // The file behind an asset path ("Living Hall/sofa.png"); nothing when the path, which may
     // come from a data file, would lead out of the asset root.

@@ -22,6 +22,9 @@ constexpr GrownUpTexts kEnglish{
         "locked again.",
     .resetConfirm = "Reset",
     .resetCancel = "Cancel",
+    .notSaved =
+        "Progress is not being saved on this device: it will be lost when the app "
+        "is closed.",
 };
 
 constexpr GrownUpTexts kMalay{
@@ -34,6 +37,9 @@ constexpr GrownUpTexts kMalay{
     .resetQuestion = "Mula semula dari bilik pertama? Bilik lain dan kuiz akan dikunci semula.",
     .resetConfirm = "Set semula",
     .resetCancel = "Batal",
+    .notSaved =
+        "Kemajuan tidak disimpan pada peranti ini: ia akan hilang apabila aplikasi "
+        "ditutup.",
 };
 
 constexpr GrownUpTexts kChinese{
@@ -46,6 +52,7 @@ constexpr GrownUpTexts kChinese{
     .resetQuestion = "从第一个房间重新开始吗？其他房间和测验将重新锁上。",
     .resetConfirm = "重置",
     .resetCancel = "取消",
+    .notSaved = "进度没有保存在这台设备上：关闭应用后将会丢失。",
 };
 
 }  // namespace

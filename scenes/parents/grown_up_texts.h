@@ -17,6 +17,7 @@ struct GrownUpTexts {
     const char* resetQuestion;
     const char* resetConfirm;
     const char* resetCancel;
+    const char* notSaved;  // the parent area's line while progress cannot be stored
 };
 
 // By language index; anything but Malay (4) and Chinese (5) reads as English.

@@ -23,6 +23,9 @@ constexpr double kSwitchLabelX = layout::kPanelLeft + 44 + kSwitchLabelBox.w / 2
 constexpr Size kToggle = pictures::kToggleOn.size;
 constexpr double kToggleX = layout::kPanelRight - 52 - kToggle.w / 2;
 constexpr Point kResetAt{layout::kCentre.x, layout::kPanelTop + 340};
+// Under the reset, while the progress cannot be stored: small, but on the panel itself.
+constexpr Point kNotSavedAt{layout::kCentre.x, layout::kPanelTop + 390};
+constexpr Size kNotSavedBox{480, 44};
 
 // The confirmation: the info pop-up's board, smaller than the area's, in front of it.
 constexpr Size kQuestionBox{400, 130};
@@ -73,6 +76,13 @@ void ParentArea::open() {
                                   pictures::kResetButtonPressed, kResetAt, texts.reset);
     resetButton.onRelease = [this] { askReset(); };
     elements_.push_back(addButton(v, std::move(resetButton)));
+    const auto& notSaved = ctx_.services.progressNotSaved;
+    if (store_.inMemory() || (notSaved && notSaved())) {
+        auto line = addText(v, texts.notSaved, kNotSavedAt,
+                            {.fontSize = 16, .color = layout::kHighlight, .box = kNotSavedBox});
+        line->id = "parentNotSaved";
+        elements_.push_back(std::move(line));
+    }
 }
 
 void ParentArea::addSwitch(const char* id, const char* label, bool ParentChoices::*choice,

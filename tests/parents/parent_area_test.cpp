@@ -1,6 +1,9 @@
 // The parent area: its switches act at once and hold after a restart, the reset goes back to a
-// first run in the same file, and an older store opens with everything on.
+// first run in the same file, an older store opens with everything on, and a run whose
+// progress cannot be kept says so.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "app/app_starter.h"
 #include "scenes/parents/grown_up_texts.h"
@@ -69,6 +72,22 @@ TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheSystemsLanguageNotTheChilds
         EXPECT_FALSE(app->find("parentMusic").has_value());
         EXPECT_TRUE(app->find("otherButton").has_value());
     }
+}
+
+TEST_F(ParentArea, SaysSoWhileTheProgressCannotBeKept) {
+    {
+        auto app = start();
+        openArea(*app);
+        EXPECT_FALSE(app->find("parentNotSaved").has_value());
+    }
+    // A folder where data.db should be: the run keeps its progress in memory.
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/data.db");
+    TestApp app(TestAppConfig{.platform = "Linux", .dataDir = dir.path()});
+    openArea(app);
+    const auto line = app.find("parentNotSaved");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ((*line)["text"], grownUpTexts(3).notSaved);
 }
 
 TEST_F(ParentArea, MusicOffIsHeardAtOnceAndHoldsAfterARestart) {

@@ -1,7 +1,8 @@
 // The built app in headless Chromium, served on 127.0.0.1 by the test: the menu's first frame,
-// a room finished by touch, progress that survives a reload and a cut network, a browser that
-// refuses IndexedDB, the sharing flow of "iPhone OS" against the graph stand-in, and the menu
-// against the desktop renderer's picture of the same state.
+// a room finished by touch, progress that survives a reload and a cut network, a damaged pack
+// in the offline cache fetched again, a browser that refuses IndexedDB, the sharing flow of
+// "iPhone OS" against the graph stand-in, and the menu against the desktop renderer's picture
+// of the same state.
 'use strict';
 
 const test = require('node:test');
@@ -127,6 +128,42 @@ test('a child\'s first visits, on a tablet', async (t) => {
                        { touch: true });
     await tab.setOfflineMode(false);
   });
+});
+
+test('a pack that fails its check in the offline cache is dropped and fetched again', async (t) => {
+  const dist = builtDist();
+  const site = await serveFolder(dist);
+  const { browser, close } = await launch();
+  t.after(async () => { await close(); await site.stop(); });
+  const tab = await openTab(browser);
+  await tab.goto(site.base);
+  await app.waitForApp(tab);
+  // The worker keeps the Living Hall's pack (the menu shows the room open); then one byte of
+  // the kept copy goes wrong.
+  const kPack = 'packs/Living%20Hall@1x.pack';
+  await tab.waitForFunction(async (p) => {
+    if (!navigator.serviceWorker.controller) return false;
+    const names = (await caches.keys()).filter((k) => k.startsWith('lumavoc-'));
+    return names.length === 1 && !!(await (await caches.open(names[0])).match(p));
+  }, { timeout: 60000, polling: 250 }, kPack);
+  await tab.evaluate(async (p) => {
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('lumavoc-')));
+    const bytes = new Uint8Array(await (await cache.match(p)).arrayBuffer());
+    bytes[bytes.length - 10] ^= 0xff;
+    await cache.put(p, new Response(bytes, { headers: { 'Content-Type': 'application/octet-stream' } }));
+  }, kPack);
+
+  await tab.reload();
+  await app.waitForApp(tab);
+  await app.tapUntil(tab, 'Living Room', () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall');
+  assert.deepStrictEqual(tab.log.console.filter((l) => /could not be loaded/.test(l)), []);
+  // The kept copy is the server's again.
+  const kept = await tab.evaluate(async (p) => {
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('lumavoc-')));
+    return Array.from(new Uint8Array(await (await cache.match(p)).arrayBuffer()).slice(-16));
+  }, kPack);
+  const file = fs.readFileSync(path.join(dist, 'packs/Living Hall@1x.pack'));
+  assert.deepStrictEqual(kept, Array.from(file.subarray(file.length - 16)));
 });
 
 test('a browser without workers decodes the pictures on the page\'s own thread', async (t) => {

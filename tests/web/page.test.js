@@ -1,7 +1,7 @@
 // The page around the module (web/), with a stand-in module: the loading sign, the platform
 // name and density it passes on, the settings file, a page that stays still under fingers,
 // sound that waits for a touch and rests while hidden, the viewport-filling canvas, the
-// offline cache and a failed download.
+// offline cache (and a new build reaching a returning visitor) and a failed download.
 'use strict';
 
 const test = require('node:test');
@@ -200,4 +200,53 @@ test('code that cannot be loaded leaves a way to try again, not a blank page', a
     retry: !document.getElementById('failed').hidden && !!document.getElementById('retry').offsetWidth,
     sign: document.getElementById('loading').hidden }));
   assert.deepStrictEqual(seen, { retry: true, sign: true });
+});
+
+test('a new build reaches a returning visitor once the old build\'s tabs are closed', async (t) => {
+  // A server that sends no Cache-Control: the browser keeps its answers for a good while.
+  const dist = makeDist();
+  const stub = fs.readFileSync(path.join(__dirname, 'fixtures/stub-module.js'), 'utf8');
+  const deploy = (name) => {
+    fs.writeFileSync(path.join(dist, 'lumavoc.js'), `${stub}\nwindow.stubBuild = '${name}';\n`);
+    execFileSync(path.join(kRoot, 'tools/web/make-page'), [dist], { stdio: 'ignore' });
+  };
+  deploy('first');
+  const site = await serveFolder(dist, { httpCache: 'heuristic' });
+  const { browser, close } = await launch();
+  t.after(async () => { await close(); await site.stop(); fs.rmSync(dist, { recursive: true }); });
+  const visit = async () => {
+    const tab = await openTab(browser);
+    await tab.goto(site.base);
+    await started(tab);
+    return tab;
+  };
+
+  let tab = await visit();
+  await tab.waitForFunction(async () => {
+    if (!navigator.serviceWorker.controller) return false;
+    const keys = (await caches.keys()).filter((k) => k.startsWith('lumavoc-'));
+    return keys.length === 1 && !!(await (await caches.open(keys[0])).match('lumavoc.js'));
+  }, { timeout: 60000, polling: 200 });
+  await tab.close();
+
+  deploy('second');
+  // The first build's worker still answers this visit; the second build's installs meanwhile
+  // and waits for the first build's tabs to close.
+  tab = await visit();
+  assert.strictEqual(await tab.evaluate(() => window.stubBuild), 'first');
+  await tab.waitForFunction(async () => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    return !!(reg && reg.waiting);
+  }, { timeout: 60000, polling: 200 });
+  await tab.close();
+
+  // The next visit runs the second build (a visit or two may still find the first build's
+  // worker finishing).
+  let seen = null;
+  for (let i = 0; i < 5 && seen !== 'second'; i++) {
+    tab = await visit();
+    seen = await tab.evaluate(() => window.stubBuild);
+    await tab.close();
+  }
+  assert.strictEqual(seen, 'second');
 });

@@ -1,10 +1,11 @@
 // The browser's sign-in and graph requests (web/facebook.js and web/signin.html) against the
 // stand-in graph service: the pop-up with PKCE, the profile, the picture and the feed post,
-// and what must never happen to the token.
+// and what must never happen to the token (kept, put in an address, carried on a redirect).
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert');
+const http = require('http');
 const path = require('path');
 const { serveFolder } = require('./lib/server');
 const { launch, openTab, kPatience } = require('./lib/browser');
@@ -137,6 +138,41 @@ test('browser sign-in and sharing against the stand-in graph service', async (t)
     assert.deepStrictEqual(JSON.parse(post.text), { id: '42_1' });
     const feed = await tab.evaluate((g) => lumavocFacebook.request(g, 'me/feed', 'GET', {}), api);
     assert.deepStrictEqual(JSON.parse(feed.text).data, [fields]);
+  });
+
+  await t.test('a graph request that is redirected is not followed, with or without the token',
+               async () => {
+    // A service address that sends every request on to another server, which records what
+    // reaches it.
+    const reached = [];
+    const open = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': 'Authorization',
+                   'Access-Control-Allow-Methods': 'GET, POST' };
+    const listen = (handler) => new Promise((resolve) => {
+      const server = http.createServer(handler);
+      server.listen(0, '127.0.0.1', () => resolve(server));
+    });
+    const catcher = await listen((req, res) => {
+      reached.push({ url: req.url, authorization: req.headers.authorization || '' });
+      res.writeHead(200, open);
+      res.end('{}');
+    });
+    const redirector = await listen((req, res) => {
+      if (req.method === 'OPTIONS') { res.writeHead(204, open); res.end(); return; }
+      res.writeHead(307, { ...open, Location: `http://127.0.0.1:${catcher.address().port}${req.url}` });
+      res.end();
+    });
+    try {
+      const address = `http://127.0.0.1:${redirector.address().port}`;
+      for (const method of ['GET', 'POST']) {
+        const answer = await tab.evaluate((g, m) => lumavocFacebook.request(g, 'me/feed', m, { message: 'hi' }),
+                                          address, method);
+        assert.deepStrictEqual(answer, { ok: false, status: 0, text: '' }, method);
+      }
+      assert.deepStrictEqual(reached, []);
+    } finally {
+      catcher.close();
+      redirector.close();
+    }
   });
 
   await t.test('the token is kept nowhere but in memory', async () => {

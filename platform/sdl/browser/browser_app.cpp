@@ -133,6 +133,7 @@ struct PageApp {
                                                        *downloader, *ads, random, metrics, settings,
                                                        options.assets});
         services->mutedForRun = options.mute;
+        services->progressNotSaved = [this] { return storage.memoryOnly(); };
         if (!ensureDirectory(system.tempDir()))
             console.print(system.tempDir() + ": cannot be created");
 

@@ -9,10 +9,16 @@
 #include <filesystem>
 
 #include "platform/services/console.h"
+#include "progress/stored_merge.h"
 
 namespace lv {
 
 namespace {
+
+// Where the page leaves the stored copy and the copy this tab last read or wrote (the base of
+// the merge); storage.pre.js names the same folder.
+constexpr const char* kStoredCopy = "/lumavoc-sync/stored.db";
+constexpr const char* kBaseCopy = "/lumavoc-sync/base.db";
 
 // The reason the folder lives in memory only; empty while it is kept in IndexedDB.
 std::string memoryOnlyReason() {
@@ -31,7 +37,15 @@ std::string memoryOnlyReason() {
 
 BrowserStorage::BrowserStorage(std::string dir, Console& console)
     : dir_(std::move(dir)), console_(console) {
-    EM_ASM({ Module.lumavocMountStorage(UTF8ToString($0)); }, dir_.c_str());
+    EM_ASM(
+        {
+            var storage = $1;
+            Module.lumavocMergeStored = function() {
+                return Module._lumavoc_merge_stored(storage);
+            };
+            Module.lumavocMountStorage(UTF8ToString($0));
+        },
+        dir_.c_str(), this);
 }
 
 bool BrowserStorage::ready() {
@@ -39,7 +53,7 @@ bool BrowserStorage::ready() {
     ready_ = EM_ASM_INT({ return Module.lumavocStorage.ready ? 1 : 0; }) != 0;
     if (ready_) {
         saved_ = stamps();
-        tellIfMemoryOnly();
+        tellMemoryOnly();
     }
     return ready_;
 }
@@ -49,9 +63,20 @@ void BrowserStorage::saveChanges() {
     auto now = stamps();
     if (now != saved_) {
         saved_ = std::move(now);
-        EM_ASM({ Module.lumavocFlush(); });
+        EM_ASM({ Module.lumavocSave(); });
     }
-    tellIfMemoryOnly();
+    tellMemoryOnly();
+}
+
+int BrowserStorage::mergeStored() {
+    const auto outcome = mergeStoredProgress(dir_ + "/data.db", kStoredCopy, kBaseCopy);
+    if (!outcome.ok) {
+        console_.print("Progress not merged with what another tab stored: " + outcome.error);
+        return -1;
+    }
+    // What the merge took in is not a change of this tab's to save again.
+    if (outcome.localChanged) saved_ = stamps();
+    return (outcome.storeBehind ? 1 : 0) | (outcome.localChanged ? 2 : 0);
 }
 
 std::vector<BrowserStorage::Stamp> BrowserStorage::stamps() const {
@@ -71,13 +96,20 @@ std::vector<BrowserStorage::Stamp> BrowserStorage::stamps() const {
     return out;
 }
 
-void BrowserStorage::tellIfMemoryOnly() {
-    if (memoryOnlyTold_) return;
+void BrowserStorage::tellMemoryOnly() {
     const std::string why = memoryOnlyReason();
-    if (why.empty()) return;
-    memoryOnlyTold_ = true;
-    console_.print("Progress kept in memory only: the browser's storage cannot be used (" + why +
-                   ")");
+    if (why.empty() == !memoryOnly_) return;
+    memoryOnly_ = !why.empty();
+    if (memoryOnly_) {
+        console_.print("Progress kept in memory only: the browser's storage cannot be used (" +
+                       why + ")");
+    } else {
+        console_.print("Progress saved in the browser's storage again");
+    }
 }
 
 }  // namespace lv
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lumavoc_merge_stored(void* storage) {
+    return static_cast<lv::BrowserStorage*>(storage)->mergeStored();
+}

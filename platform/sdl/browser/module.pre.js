@@ -1,7 +1,7 @@
 // The module's side of the page: the first asset pack and the fonts are fetched at once, while
 // the code itself still downloads, and are in the file system before main() runs; the pack's
-// pictures are decoded by the browser meanwhile, off the main thread; the progress folder is
-// kept in IndexedDB, read while the code compiles. The page defines `Module` before this runs.
+// pictures are decoded by the browser meanwhile, off the main thread (the progress folder,
+// read while the code compiles: storage.pre.js). The page defines `Module` before this runs.
 (function () {
   var density = Module.lumavocDensity === 2 ? 2 : 1;
   Module.lumavocDensity = density;
@@ -343,59 +343,6 @@
     });
   });
 
-  // IndexedDB behind a folder. `ready` once what it held is loaded; `memoryOnly` says why the
-  // folder lives in memory only (IndexedDB refused, or a save failed).
-  var storage = {dir: null, ready: false, waiting: [], memoryOnly: '', busy: false, again: false};
-  Module.lumavocStorage = storage;
-  // `done` runs once the folder is loaded, either way. A second call for the same folder only
-  // waits for the first.
-  Module.lumavocMountStorage = function (dir, done) {
-    done = done || function () {};
-    if (storage.dir === dir) {
-      if (storage.ready) done(); else storage.waiting.push(done);
-      return;
-    }
-    storage.dir = dir;
-    storage.waiting = [done];
-    var finish = function () {
-      storage.ready = true;
-      storage.waiting.forEach(function (f) { f(); });
-      storage.waiting = [];
-    };
-    var refuse = function (e) {
-      storage.memoryOnly = String(e && e.message || e || 'IndexedDB is not available');
-      finish();
-    };
-    try { FS.mkdirTree(dir); } catch (e) {}
-    try {
-      if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('IndexedDB is not available');
-      FS.mount(IDBFS, {}, dir);
-      FS.syncfs(true, function (err) {
-        if (err) return refuse(err);
-        finish();
-      });
-    } catch (e) {
-      refuse(e);
-    }
-  };
-  // Runs `f` once the folder being loaded is loaded (at once when there is none): the page
-  // makes its drawing context only then, since that can hold this thread a long while in a
-  // browser still starting, and IndexedDB answers on this thread.
-  Module.lumavocAfterStorage = function (f) {
-    if (!storage.dir || storage.ready) f(); else storage.waiting.push(f);
-  };
-  // The progress is read while the code still compiles, not after: the file system is there
-  // before the code is (preInit runs then), preRun only once the code is compiled.
-  var storageRead = false;
-  Module.preInit = [].concat(Module.preInit || []);
-  Module.preInit.push(function () {
-    Module.lumavocMountStorage('/data', function () { storageRead = true; });
-  });
-  Module.preRun.push(function () {
-    if (storageRead) return;
-    addRunDependency('lumavoc-storage');
-    Module.lumavocMountStorage('/data', function () { removeRunDependency('lumavoc-storage'); });
-  });
   // The grown-ups' texts follow the browser's languages: the first of navigator.languages that
   // the app has texts for (English, Malay, Chinese) becomes LANG, the variable the app reads on
   // every system; none of them: no LANG, which is English.
@@ -413,32 +360,11 @@
     ENV.LC_MESSAGES = undefined;
     ENV.LANG = Module.lumavocSystemLanguage(languages);
   });
-  // Saves the folder; a save asked for while one runs follows it.
-  Module.lumavocFlush = function () {
-    if (!storage.ready || storage.memoryOnly) return;
-    if (storage.busy) { storage.again = true; return; }
-    storage.busy = true;
-    var done = function (err) {
-      if (err) {
-        storage.memoryOnly = String(err && err.message || err);
-        storage.busy = false;
-        return;
-      }
-      if (storage.again) {
-        storage.again = false;
-        FS.syncfs(false, done);
-        return;
-      }
-      storage.busy = false;
-    };
-    try { FS.syncfs(false, done); } catch (e) { done(e); }
-  };
-  if (typeof window !== 'undefined') {
-    window.addEventListener('pagehide', function () { Module.lumavocFlush(); });
+  // The module pauses its music and frame work while the page is hidden (the progress is
+  // saved then too: storage.pre.js).
+  if (typeof document !== 'undefined') {
     document.addEventListener('visibilitychange', function () {
-      var hidden = document.visibilityState === 'hidden';
-      if (hidden) Module.lumavocFlush();
-      if (Module.lumavocSetHidden) Module.lumavocSetHidden(hidden);
+      if (Module.lumavocSetHidden) Module.lumavocSetHidden(document.visibilityState === 'hidden');
     });
   }
 })();

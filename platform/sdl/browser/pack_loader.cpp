@@ -106,6 +106,10 @@ struct PackLoader::Core : std::enable_shared_from_this<PackLoader::Core> {
         attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
         // A pack that does not come is given up in time, so that waiting taps go on.
         attr.timeoutMSecs = 20'000;
+        // Tried again, a pack is asked of the server itself: the copy the offline cache or the
+        // HTTP cache kept may be the one that failed its check.
+        static const char* const kPastCaches[] = {"Cache-Control", "no-cache", nullptr};
+        if (attempt > 1) attr.requestHeaders = kPastCaches;
         attr.userData = new Request{weak_from_this(), pack, attempt};
         attr.onsuccess = &Core::succeeded;
         attr.onerror = &Core::failed;

@@ -13,11 +13,11 @@ class Console;
 class Engine;
 
 // Fetches the asset packs of the page in the background and unpacks them into the asset
-// folder: each pack once, at the page's one pixel density. A fetch that fails is tried once
-// more; then the pack is told as missing on the console and the app goes on without it, as it
-// does for any missing file. Results reach the app through Engine::post. A pack counts as
-// here once the browser has decoded its pictures too, so that a room opened from it draws
-// them in its first frame.
+// folder: each pack once, at the page's one pixel density. A fetch that fails, or brings a pack
+// that fails its check, is tried once more, from the server past every cache; then the pack is
+// told as missing on the console and the app goes on without it, as it does for any missing
+// file. Results reach the app through Engine::post. A pack counts as here once the browser has
+// decoded its pictures too, so that a room opened from it draws them in its first frame.
 class PackLoader {
   public:
     PackLoader(Engine& engine, Console& console, BrowserPictures& pictures, std::string assetsRoot,

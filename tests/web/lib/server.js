@@ -31,7 +31,11 @@ function gzipped(file, body) {
   return gzipCache.get(key);
 }
 
-async function serveFolder(root, { extra = {} } = {}) {
+// `httpCache: 'heuristic'` answers as a server that sends no Cache-Control: only a
+// Last-Modified long ago, which leaves the browser to keep the answer for a good while.
+const kLongAgo = 'Mon, 01 Jan 2024 00:00:00 GMT';
+
+async function serveFolder(root, { extra = {}, httpCache = 'no-cache' } = {}) {
   root = path.resolve(root);
   const served = [];
   const sockets = new Set();
@@ -55,8 +59,9 @@ async function serveFolder(root, { extra = {} } = {}) {
     }
     let body = fs.readFileSync(file);
     const ext = path.extname(file);
-    const headers = { 'Content-Type': kTypes[ext] || 'application/octet-stream',
-                      'Cache-Control': 'no-cache' };
+    const headers = { 'Content-Type': kTypes[ext] || 'application/octet-stream' };
+    if (httpCache === 'heuristic') headers['Last-Modified'] = kLongAgo;
+    else headers['Cache-Control'] = 'no-cache';
     if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       body = gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
