@@ -53,4 +53,4 @@ async function openTab(browser, { width = 1024, height = 768, touch = false, dpr
   return tab;
 }
 
-module.exports = { launch, openTab, puppeteer };
+module.exports = { launch, openTab, puppeteer, findChromium };
