@@ -148,6 +148,8 @@ set_target_properties(lumavoc_node PROPERTIES
 target_link_options(lumavoc_node PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
   "SHELL:-s ENVIRONMENT=node" "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/node.pre.js")
+set_property(TARGET lumavoc_node APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/node.pre.js")
 
 # The asset packs, one per room (and the menu, the music, the sharing screens and the quiz)
 # and pixel density, made from the shipped assets.

@@ -2,3 +2,11 @@
 // own, which would otherwise be tried on a plain file path and fail.
 var Module = typeof Module !== 'undefined' ? Module : {};
 Module.wasmBinary = require('fs').readFileSync(require('path').join(__dirname, 'lumavoc.wasm'));
+// The one variable of node's environment the program reads (emscripten's environment is a
+// fixed one of its own): the pixel density of `shot`, for the page's poster at 2x.
+Module.preRun = [].concat(Module.preRun || []);
+Module.preRun.push(function () {
+  if (process.env.LUMAVOC_SHOT_SCALE !== undefined) {
+    ENV.LUMAVOC_SHOT_SCALE = process.env.LUMAVOC_SHOT_SCALE;
+  }
+});
