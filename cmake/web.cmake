@@ -9,6 +9,14 @@ if(NOT EXISTS "${LUMAVOC_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 set(web_lib "${LUMAVOC_WEB_PREFIX}/lib")
 
+# The code is most of what the page downloads before its first frame: built for the least
+# size (-Oz) across the whole program (link-time optimisation of every layer at once; the
+# libraries come as they were built). wasm-opt (Debian's binaryen) shrinks the result at link.
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+add_compile_options(-flto)
+add_link_options(-flto "$<$<CONFIG:MinSizeRel>:-Oz>")
+
 include(${CMAKE_SOURCE_DIR}/cmake/layers.cmake)
 # EM_ASM names its arguments $0, $1, ...
 set(LUMAVOC_WARNING_EXCEPTIONS -Wno-dollar-in-identifier-extension)
@@ -137,6 +145,8 @@ set_target_properties(lumavoc_node PROPERTIES
 target_link_options(lumavoc_node PRIVATE ${LUMAVOC_WEB_LINK_OPTIONS}
   "SHELL:-s ENVIRONMENT=node" "SHELL:-s NODERAWFS=1" "SHELL:-s EXIT_RUNTIME=1"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/sdl/browser/node.pre.js")
+set_property(TARGET lumavoc_node APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/platform/sdl/browser/node.pre.js")
 
 # The asset packs, one per room (and the menu, the music, the sharing screens and the quiz)
 # and pixel density, made from the shipped assets.

@@ -5,6 +5,7 @@
   'use strict';
 
   const canvas = document.getElementById('canvas');
+  const poster = document.getElementById('poster');
   const loading = document.getElementById('loading');
   const failed = document.getElementById('failed');
   const started = performance.now();
@@ -63,13 +64,62 @@
     if (ctx && ctx.state === 'running') ctx.suspend().catch(() => {});
   });
 
+  // --- The poster -------------------------------------------------------------------------
+  // Until the app draws, the page shows the menu's first frame as a picture. A tap on it is
+  // not lost: the loading sign comes to the front at once, and the last tap reaches the app
+  // with its first frame, where it would have landed on the canvas.
+  let heldTap = null;
+  if (poster) {
+    poster.addEventListener('error', () => { poster.hidden = true; });
+    poster.addEventListener('pointerdown', (e) => {
+      // On its side, the picture is a sign, not the menu: a tap there is no tap on the menu.
+      if (portrait.matches) return;
+      heldTap = { x: e.clientX, y: e.clientY };
+      loading.classList.add('coming');
+    });
+    if (poster.complete && !poster.naturalWidth) poster.hidden = true;
+  }
+  // As SDL reads a mouse click on the canvas: the pointer moves there (a button event takes
+  // the last place the pointer moved to), goes down on the canvas, and up on the document.
+  function passHeldTap() {
+    if (!heldTap) return;
+    const { x, y } = heldTap;
+    heldTap = null;
+    const at = { clientX: x, clientY: y, screenX: x, screenY: y, button: 0, bubbles: true,
+                 cancelable: true, view: window };
+    canvas.dispatchEvent(new MouseEvent('mousemove', Object.assign({ buttons: 0 }, at)));
+    canvas.dispatchEvent(new MouseEvent('mousedown', Object.assign({ buttons: 1 }, at)));
+    canvas.dispatchEvent(new MouseEvent('mouseup', Object.assign({ buttons: 0 }, at)));
+  }
+
+  // --- Taller than wide -------------------------------------------------------------------
+  // index.html shows the sign to turn the tablet round; the first touch on it also says so,
+  // once a visit (a browser speaks only after a touch).
+  const portrait = window.matchMedia('(orientation: portrait)');
+  let saidTurn = false;
+  document.addEventListener('pointerdown', () => {
+    if (saidTurn || !portrait.matches || !('speechSynthesis' in window)) return;
+    saidTurn = true;
+    try {
+      const line = new SpeechSynthesisUtterance('Turn me round!');
+      line.lang = 'en';
+      speechSynthesis.speak(line);
+    } catch (e) { /* no voice: the picture says it */ }
+  });
+  page.portrait = () => portrait.matches;
+
   // --- Loading sign -----------------------------------------------------------------------
   function firstFrame() {
     if (page.firstFrameMs !== null) return;
     page.firstFrameMs = performance.now() - started;
     page.sinceNavigationMs = performance.now();
+    // In the same task as the app's drawing: the browser shows its frame over the poster,
+    // with no frame in between.
+    canvas.classList.add('drawn');
     loading.classList.add('done');
     setTimeout(() => { loading.hidden = true; }, 250);
+    // After the frame, so that the menu reads it as it reads any tap.
+    setTimeout(passHeldTap, 0);
     registerOfflineCache();
   }
 
@@ -250,9 +300,11 @@
 
   // A settings.json beside the page (service addresses of this deployment, the same keys as
   // the desktop's --settings file) is handed to the app as its settings file. It is fetched
-  // while the code loads, so it costs no time; without one the built-in settings hold.
+  // while the code loads, so it costs no time; without one (404, or the project's server's
+  // "no content") the built-in settings hold.
   const settings = fetch('settings.json', { cache: 'no-cache' })
-    .then((r) => (r.ok ? r.text() : null))
+    .then((r) => (r.ok && r.status !== 204 ? r.text() : null))
+    .then((text) => (text !== null && text.trim() !== '' ? text : null))
     .catch(() => null);
   function readSettings() {
     Module.addRunDependency('lumavoc-settings');
@@ -273,9 +325,44 @@
     });
   }
 
-  const script = document.createElement('script');
-  script.src = 'lumavoc.js';
-  script.async = true;
-  script.onerror = () => showFailure('lumavoc.js could not be loaded');
-  document.body.appendChild(script);
+  // --- Downloads ------------------------------------------------------------------------
+  // Once the poster is on screen (or there is none), everything the app's first frame needs is
+  // asked for at once: the code, and the menu's pack and fonts, which module.pre.js fetches
+  // with the same requests as soon as the code runs, at the page's one pixel density (the same
+  // rule: "@2x" from a device pixel ratio of 2).
+  function preload(href, as, type) {
+    const link = document.createElement('link');
+    link.rel = 'preload';
+    link.href = href;
+    link.as = as;
+    if (type) link.type = type;
+    if (as === 'fetch') link.crossOrigin = 'anonymous';
+    document.head.appendChild(link);
+  }
+  let codeAsked = false;
+  function askForTheCode() {
+    if (codeAsked) return;
+    codeAsked = true;
+    preload('lumavoc.wasm', 'fetch', 'application/wasm');
+    preload('packs/menu@' + density + 'x.pack', 'fetch');
+    preload('fonts/lumavoc-regular.otf', 'fetch');
+    preload('fonts/lumavoc-bold.otf', 'fetch');
+    const script = document.createElement('script');
+    script.src = 'lumavoc.js';
+    script.async = true;
+    script.onerror = () => showFailure('lumavoc.js could not be loaded');
+    document.body.appendChild(script);
+  }
+  // After the frame that paints the poster: no download of the code shares the link with it.
+  const afterPaint = () => requestAnimationFrame(() => setTimeout(askForTheCode, 0));
+  if (poster && !poster.hidden && poster.naturalWidth === 0) {
+    poster.addEventListener('load', afterPaint);
+    poster.addEventListener('error', askForTheCode);
+    // A poster that takes long does not hold the app back for good.
+    setTimeout(askForTheCode, 3000);
+  } else if (poster && !poster.hidden) {
+    afterPaint();
+  } else {
+    askForTheCode();
+  }
 })();

@@ -1,5 +1,7 @@
 #include "platform/sdl/offscreen_canvas.h"
 
+#include <string>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,10 +12,14 @@ namespace lv {
 
 std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(FontLibrary& fonts,
                                                          Diagnostics& diagnostics,
-                                                         std::string& error) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
-                                       static_cast<int>(kCanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+                                                         std::string& error, int scale) {
+    if (scale < 1 || scale > 4) {
+        error = "an offscreen canvas is 1 to 4 pixels per point, not " + std::to_string(scale);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth) * scale,
+                                                          static_cast<int>(kCanvasHeight) * scale,
+                                                          32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
         return nullptr;
@@ -24,16 +30,24 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(FontLibrary& fonts,
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    // The frame is drawn in canvas points, as in the window.
+    if (scale != 1 &&
+        SDL_RenderSetScale(renderer, static_cast<float>(scale), static_cast<float>(scale)) != 0) {
+        error = std::string("cannot scale the offscreen renderer: ") + SDL_GetError();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     return std::unique_ptr<OffscreenCanvas>(
-        new OffscreenCanvas(surface, renderer, fonts, diagnostics));
+        new OffscreenCanvas(surface, renderer, fonts, diagnostics, scale));
 }
 
 OffscreenCanvas::OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer, FontLibrary& fonts,
-                                 Diagnostics& diagnostics)
+                                 Diagnostics& diagnostics, int scale)
     : surface_(surface),
       renderer_(renderer),
       frame_(std::make_unique<FrameRenderer>(renderer, fonts, diagnostics)) {
-    frame_->setPixelScale(1, 1);
+    frame_->setPixelScale(scale, scale);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -13,12 +13,13 @@ namespace lv {
 class Engine;
 
 // A 1024 x 768 software surface with its own renderer: the frame as the window would show it
-// at one pixel per canvas point, without a window or a video driver.
+// at one pixel per canvas point (or `scale` pixels, with the "@2x" pictures from 2 on), without
+// a window or a video driver.
 class OffscreenCanvas {
   public:
     // Nothing, with `error` set, when the surface or its renderer cannot be made.
     static std::unique_ptr<OffscreenCanvas> create(FontLibrary& fonts, Diagnostics& diagnostics,
-                                                   std::string& error);
+                                                   std::string& error, int scale = 1);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -30,7 +31,7 @@ class OffscreenCanvas {
 
   private:
     OffscreenCanvas(SDL_Surface* surface, SDL_Renderer* renderer, FontLibrary& fonts,
-                    Diagnostics& diagnostics);
+                    Diagnostics& diagnostics, int scale);
 
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;

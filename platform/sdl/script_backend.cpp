@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
@@ -10,6 +12,17 @@
 namespace lv {
 
 namespace {
+
+// Pixels per canvas point of `shot`: 1, or LUMAVOC_SHOT_SCALE (the browser build's poster of
+// the menu is shot at each pixel density it serves).
+// 0 when it names no scale the canvas can take.
+int shotScale() {
+    const char* value = std::getenv("LUMAVOC_SHOT_SCALE");
+    if (!value || !*value) return 1;
+    char* end = nullptr;
+    const long scale = std::strtol(value, &end, 10);
+    return *end == '\0' && scale >= 1 && scale <= 4 ? static_cast<int>(scale) : 0;
+}
 
 // What the script driver borrows from the desktop backend, brought up on first use: the font
 // when text is first measured, the offscreen canvas at the first `shot`.
@@ -40,7 +53,12 @@ struct ShotKit {
             canvasError = libraries->error();
             return;
         }
-        canvas = OffscreenCanvas::create(fonts, diagnostics, canvasError);
+        const int scale = shotScale();
+        if (scale == 0) {
+            canvasError = "LUMAVOC_SHOT_SCALE must be 1, 2, 3 or 4";
+            return;
+        }
+        canvas = OffscreenCanvas::create(fonts, diagnostics, canvasError, scale);
     }
 };
 

@@ -1,4 +1,4 @@
-// The security headers as `scripts/web serve` sends them (tools/web/serve with the headers that
+// The security headers as `scripts/web serve` sends them (nginx, with the headers that
 // tools/web/make-headers writes), and the built app under them in headless Chromium: the menu,
 // a room, the sharing flow through the graph stand-in with its sign-in pop-up, all without a
 // single policy violation; and no other site can frame the page.
@@ -10,8 +10,9 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-const { execFileSync, spawn } = require('child_process');
+const { execFileSync } = require('child_process');
 const { serveFolder } = require('./lib/server');
+const { serveWithNginx } = require('./lib/nginx');
 const { launch, openTab } = require('./lib/browser');
 const { builtDist, kRoot } = require('./lib/dist');
 const { startGraphService } = require('./lib/graph-service');
@@ -32,22 +33,9 @@ function deployment(settings) {
   return dir;
 }
 
-// tools/web/serve on a free port; resolves to its address and a stop().
+// The deployment as `scripts/web serve` serves it, on a free port.
 function serve(dir) {
-  // Its request log is not read: a full pipe would stop it.
-  const child = spawn(path.join(kRoot, 'tools/web/serve'), [dir, '0'],
-                      { stdio: ['ignore', 'pipe', 'ignore'] });
-  const exited = new Promise((resolve) => child.on('exit', resolve));
-  return new Promise((resolve, reject) => {
-    let out = '';
-    child.on('error', reject);
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = /on (http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
-      if (m) resolve({ base: m[1], async stop() { child.kill('SIGTERM'); await exited; } });
-    });
-    child.on('exit', (code) => reject(new Error(`serve ended (${code})`)));
-  });
+  return serveWithNginx(dir);
 }
 
 function headersOf(url) {

@@ -74,7 +74,8 @@ test('the page around the module', async (t) => {
     }
   });
 
-  await t.test('the canvas fills the viewport, also after a turn of the tablet', async () => {
+  await t.test('the canvas fills the viewport; taller than wide, the sign to turn the tablet ' +
+               'round shows instead, never a squeezed menu', async () => {
     const tab = await openTab(browser, { width: 1180, height: 820, touch: true });
     await tab.goto(site.base);
     await started(tab);
@@ -82,10 +83,28 @@ test('the page around the module', async (t) => {
       const r = document.getElementById('canvas').getBoundingClientRect();
       return [r.left, r.top, r.width, r.height, innerWidth, innerHeight];
     });
+    // What a child sees in the middle of the screen, and whether the canvas shows at all.
+    const seen = () => tab.evaluate(() => {
+      const front = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+      return {
+        front: front && front.closest('[id]') ? front.closest('[id]').id : null,
+        canvas: getComputedStyle(document.getElementById('canvas')).visibility,
+        sign: getComputedStyle(document.getElementById('turn')).display,
+      };
+    });
     assert.deepStrictEqual(await box(), [0, 0, 1180, 820, 1180, 820]);
+    assert.deepStrictEqual(await seen(), { front: 'canvas', canvas: 'visible', sign: 'none' });
     await tab.setViewport({ width: 820, height: 1180, hasTouch: true, isMobile: true });
     await tab.waitForFunction(() => innerWidth === 820);
     assert.deepStrictEqual(await box(), [0, 0, 820, 1180, 820, 1180]);
+    // (This page has no poster: the sign is its arrow alone.)
+    assert.deepStrictEqual(await seen(), { front: null, canvas: 'hidden', sign: 'block' });
+    const sign = await tab.screenshot({ encoding: 'base64' });
+    const share = await colourShare(tab, sign, kBackground);
+    assert.ok(share > 0.5 && share < 0.995, `the sign is drawn: background share ${share}`);
+    await tab.setViewport({ width: 1180, height: 820, hasTouch: true, isMobile: true });
+    await tab.waitForFunction(() => innerWidth === 1180);
+    assert.deepStrictEqual(await seen(), { front: 'canvas', canvas: 'visible', sign: 'none' });
     await tab.close();
   });
 

@@ -68,4 +68,4 @@ async function openTab(browser, { width = 1024, height = 768, touch = false, dpr
   return tab;
 }
 
-module.exports = { launch, openTab, puppeteer, kPatience };
+module.exports = { launch, openTab, puppeteer, kPatience, findChromium };

@@ -6,7 +6,10 @@
 async function withImages(tab, pngs, fn, ...args) {
   return tab.evaluate(async (list, source, rest) => {
     const decode = async (b64) => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+      // Made here rather than fetched from a data: address, which a page's
+      // Content-Security-Policy may refuse.
+      const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
       const c = new OffscreenCanvas(bitmap.width, bitmap.height);
       const g = c.getContext('2d');
       g.drawImage(bitmap, 0, 0);
