@@ -9,6 +9,7 @@
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
+#include "scenes/rooms/find_round.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
@@ -107,6 +108,10 @@ AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console
     m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound});
     addPrompt(m, kMenuTutorialPrompt);
     addPrompt(m, kRoomTutorialPrompt);
+    for (const char* key :
+         {FindRound::kQuestionPrompt, FindRound::kRightPrompt, FindRound::kTryAgainPrompt}) {
+        addPrompt(m, key);
+    }
     return m;
 }
 

@@ -24,6 +24,9 @@ inline constexpr Picture kLanguageButton{"changeLanguage.png", {195.6, 78.8}};
 inline constexpr Picture kLanguageButtonPressed{"changeLanguage-Over.png", {195.6, 78.8}};
 inline constexpr Picture kMakerLogo{"quorvixLogo.png", {278.57, 71.43}};
 inline constexpr Picture kHouseBanner{"houseBanner.png", {300, 40}};
+inline constexpr Picture kFindButton{"findButton.png", {96, 96}};
+inline constexpr Picture kFindButtonPressed{"findButton-Over.png", {96, 96}};
+inline constexpr Picture kFindStar{"findStar.png", {72, 72}};
 
 // Menu, its first-run tutorial, its info pop-up, and the room tutorial's pictures.
 inline constexpr Picture kInfoButton{"Menu/info_button.png", {50, 50}};
@@ -89,6 +92,9 @@ inline constexpr std::array kFixed{
     kLanguageButtonPressed,
     kMakerLogo,
     kHouseBanner,
+    kFindButton,
+    kFindButtonPressed,
+    kFindStar,
     kInfoButton,
     kInfoButtonPressed,
     kFacebookButton,

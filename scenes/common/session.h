@@ -19,6 +19,8 @@ struct Session {
     std::optional<int> quizNumber;
     std::optional<int> questionNumber;
     std::map<int, std::string> answerResult;  // question number to the chosen text
+    // The clock time the quiz run began, for the time played that its result records.
+    std::optional<double> quizStartedAt;
     UserData userData;
 };
 

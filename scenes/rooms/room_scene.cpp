@@ -63,6 +63,8 @@ void RoomScene::create(const SceneParams&) {
     // A grown-up may have switched the banner off in the parent area.
     if (store_->readParentChoices().banner) startBanner();
     scheduleTutorial();
+    enteredAt_ = ctx_.engine.timeline().now();
+    scheduleFindButton();
 }
 
 void RoomScene::prefetchTapPictures() {
@@ -172,7 +174,8 @@ void RoomScene::addControls() {
 }
 
 void RoomScene::tintUnlessFinished() {
-    if (roomFinished(*store_, def_.name, ctx_.services.console)) return;
+    finished_ = roomFinished(*store_, def_.name, ctx_.services.console);
+    if (finished_) return;
     for (auto& button : buttons_) button->tint = layout::kNotDoneTint;
 }
 
@@ -236,6 +239,16 @@ void RoomScene::scheduleTutorial() {
 }
 
 void RoomScene::onObjectTapped(int position) {
+    // In a round, a tap is an answer.
+    if (round_ && round_->tapped(position)) return;
+    animate(position);
+    done_[position - 1] = true;
+    buttons_[position - 1]->tint = kNoTint;
+    speak(position);
+    testCompletion();
+}
+
+void RoomScene::animate(int position) {
     wiggle(*buttons_[position - 1]);
     std::visit(
         [this, position](const auto& effect) {
@@ -253,10 +266,6 @@ void RoomScene::onObjectTapped(int position) {
             }
         },
         def_.objects[position - 1].effect);
-    done_[position - 1] = true;
-    buttons_[position - 1]->tint = kNoTint;
-    speak(position);
-    testCompletion();
 }
 
 void RoomScene::wiggle(ButtonNode& button) {
@@ -331,6 +340,7 @@ void RoomScene::changeLanguage() {
     showWords();
     preloadWords();
     languageButton_->label = language::name(language_);
+    if (round_) round_->languageChanged();
 }
 
 void RoomScene::showWords() {
@@ -344,6 +354,8 @@ void RoomScene::showWords() {
 }
 
 void RoomScene::goToMenu() {
+    if (round_) round_->leave();
+    recordTimePlayed();
     ctx_.services.ads.hide();
     ctx_.standardSceneChange(scene::kMenu);
 }
