@@ -33,11 +33,12 @@ constexpr double kRoomY = kSheetTop + 132;
 constexpr double kFirstWordY = kSheetTop + 172;
 constexpr double kWordStep = 58;
 constexpr double kColumnStep = 186;
+constexpr Size kRoomBox{176, 28};
+constexpr Size kWordBox{176, 24};
 constexpr Size kStatusBox{176, 34};
 constexpr double kRoundsY = kSheetTop + 540;
 constexpr double kQuizY = kSheetTop + 584;
 constexpr double kPlayedY = kSheetTop + 650;
-constexpr Size kLineBox{900, 40};
 // The newest quiz runs that fit on one line.
 constexpr std::size_t kQuizRunsShown = 3;
 
@@ -135,8 +136,7 @@ void ProgressPage::open(int grownUpLanguage) {
         if (i > from) quiz += "; ";
         quiz += quizRunLine(texts, localDay(run.at), run.right, run.questions);
     }
-    auto quizLine = addText(v, quiz, {kCanvasCentre.x, kQuizY},
-                            {.fontSize = 18, .color = layout::kInk, .box = kLineBox});
+    auto quizLine = addText(v, quiz, {kCanvasCentre.x, kQuizY}, ink(18));
     quizLine->id = "parentQuizRuns";
     add(quizLine);
 
@@ -150,7 +150,8 @@ void ProgressPage::open(int grownUpLanguage) {
 void ProgressPage::addRoomColumn(const std::string& room, double x, const ChildProgress& progress) {
     const ProgressTexts& texts = progressTexts(language_);
     GroupNode& v = owner_.view();
-    add(addText(v, roomName(texts, room), {x, kRoomY}, ink(20, true)));
+    add(addText(v, roomName(texts, room), {x, kRoomY},
+                {.fontSize = 20, .color = layout::kInk, .bold = true, .box = kRoomBox}));
     const RoomDefinition* def = findRoomDefinition(room);
     if (!def) return;
     const WordList words = loadRoomWords(ctx_.services, *def);
@@ -160,9 +161,11 @@ void ProgressPage::addRoomColumn(const std::string& room, double x, const ChildP
             (item ? item->word(language::kEnglish) : std::nullopt).value_or("");
         const std::string shown = (item ? item->word(language_) : std::nullopt).value_or(english);
         const double y = kFirstWordY + kWordStep * static_cast<double>(k - 1);
-        add(addText(v, shown, {x, y}, ink(18, true)));
+        // The word and its state start at the same left edge, as a list reads.
+        add(addText(v, shown, {x, y},
+                    {.fontSize = 18, .color = layout::kInk, .bold = true, .box = kWordBox}));
         const std::string status = statusText(texts, stateOf(progress, room, english));
-        add(addText(v, status, {x, y + 24},
+        add(addText(v, status, {x, y + 26},
                     {.fontSize = 13, .color = layout::kInk, .box = kStatusBox}));
     }
 }

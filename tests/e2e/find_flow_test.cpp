@@ -195,6 +195,35 @@ TEST_F(FindFlow, AWrongTapAsksAgainAndTheSecondMakesTheAskedObjectWiggle) {
     }
 }
 
+TEST_F(FindFlow, ALanguageChangeAsksAgainInTheNewLanguageAndTheMenuEndsTheRound) {
+    finishedLivingHall();
+    Player player(data.path(), temp.path());
+    player.play("wait 1000\ntap-on Living Room\nwait 3000\ntap-on findButton\nwait 3000\n");
+    const std::string word = player.lastAsked();
+    const std::size_t before = player.lines.size();
+    player.play("tap-on languageButton\nwait 3000\n");
+    const auto malay =
+        std::vector<Json>(player.lines.begin() + static_cast<long>(before), player.lines.end());
+    std::vector<std::string> spoken;
+    bool askedAgain = false;
+    for (const auto& l : malay) {
+        if (l.value("event", "") == "sound") spoken.push_back(l["file"]);
+        askedAgain |= l.value("event", "") == "find" && l["state"] == "asked" && l["word"] == word;
+    }
+    EXPECT_TRUE(askedAgain);
+    ASSERT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(spoken[0], "Sound/prompts/find-where-is-my.mp3");
+    EXPECT_EQ(spoken[1].substr(spoken[1].size() - 7), "-my.mp3");
+    const Json menu = player.play("tap-on Menu\nwait 3000\n");
+    EXPECT_EQ(menu["scene"], "menu");
+    EXPECT_EQ(player.quit(), 0);
+    const auto finds = player.finds();
+    EXPECT_EQ(finds.back()["state"], "left");
+    // Nothing was answered, so nothing is recorded but the time in the room.
+    EXPECT_TRUE(childProgress().words.empty());
+    EXPECT_TRUE(childProgress().rounds.empty());
+}
+
 TEST_F(FindFlow, AnUnfinishedRoomHasNoFindButton) {
     store(finishedBefore("Bedroom"));
     auto r = run("wait 1000\ntap-on Bedroom\nwait 3500\ndump\ntap-on findButton\n");
