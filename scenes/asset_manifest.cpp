@@ -4,7 +4,9 @@
 
 #include "platform/services/xml.h"
 #include "progress/room_names.h"
+#include "scenes/common/celebration.h"
 #include "scenes/common/speech.h"
+#include "scenes/menu/card_lock.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
@@ -105,9 +107,15 @@ AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console
         }
     }
     addQuizSets(m, assetsRoot, console);
-    m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound});
+    m.sounds.insert(m.sounds.end(), {"bgmusic.mp3", menu::kClickSound, quiz_layout::kAnswerSound,
+                                     kCheerSound, kLockedSound, kUnlockSound});
     addPrompt(m, kMenuTutorialPrompt);
     addPrompt(m, kRoomTutorialPrompt);
+    addPrompt(m, kWellDonePrompt);
+    // What a locked card says: the room to finish first.
+    for (const auto& button : menu::kChainButtons) {
+        if (button.lockedBy) addPrompt(m, finishFirstPromptKey(button.lockedBy));
+    }
     for (const char* key :
          {FindRound::kQuestionPrompt, FindRound::kRightPrompt, FindRound::kTryAgainPrompt}) {
         addPrompt(m, key);

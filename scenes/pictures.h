@@ -27,6 +27,8 @@ inline constexpr Picture kHouseBanner{"houseBanner.png", {300, 40}};
 inline constexpr Picture kFindButton{"findButton.png", {96, 96}};
 inline constexpr Picture kFindButtonPressed{"findButton-Over.png", {96, 96}};
 inline constexpr Picture kFindStar{"findStar.png", {72, 72}};
+// One star of the burst over a finished room's page; white, tinted by the app.
+inline constexpr Picture kCelebrationStar{"celebrationStar.png", {64, 64}};
 
 // Menu, its first-run tutorial, its info pop-up, and the room tutorial's pictures.
 inline constexpr Picture kInfoButton{"Menu/info_button.png", {50, 50}};
@@ -70,6 +72,8 @@ inline constexpr Picture kArrowRightPressed{"quiz/arrow_right_click.png", {100, 
 inline constexpr Picture kQuizNumber{"quiz/quiz_number.png", {80, 80}};
 inline constexpr Picture kAnswer{"quiz/quiz_answer.png", {301.67, 121}};
 inline constexpr Picture kAnswerIdle{"quiz/quiz_answer_click.png", {301.67, 121}};
+// An answer while it is read aloud.
+inline constexpr Picture kAnswerLit{"quiz/quiz_answer_lit.png", {301.67, 121}};
 inline constexpr Picture kTick{"quiz/tick.png", {90.91, 90.91}};
 inline constexpr Picture kCross{"quiz/cross.png", {100, 100}};
 
@@ -95,6 +99,7 @@ inline constexpr std::array kFixed{
     kFindButton,
     kFindButtonPressed,
     kFindStar,
+    kCelebrationStar,
     kInfoButton,
     kInfoButtonPressed,
     kFacebookButton,
@@ -132,6 +137,7 @@ inline constexpr std::array kFixed{
     kQuizNumber,
     kAnswer,
     kAnswerIdle,
+    kAnswerLit,
     kTick,
     kCross,
     kPopupPanel,

@@ -14,7 +14,8 @@ struct UserData {
 };
 
 // The one record the app keeps for the whole process, never stored. It carries the quiz run
-// from the quiz scene to the result scene, and the profile.
+// from the quiz scene to the result scene, the room just finished for the first time from that
+// room to the menu, and the profile.
 struct Session {
     std::optional<int> quizNumber;
     std::optional<int> questionNumber;
@@ -22,6 +23,9 @@ struct Session {
     // The clock time the quiz run began, for the time played that its result records.
     std::optional<double> quizStartedAt;
     UserData userData;
+    // A room that was not finished when it was entered and has been finished since: the menu
+    // plays the lock opening of the card it unlocks, once, and clears this.
+    std::optional<std::string> roomJustFinished;
 };
 
 }  // namespace lv

@@ -16,25 +16,43 @@ void Speech::word(const std::string& file) {
 }
 
 void Speech::prompt(const std::string& file, const Scene& owner) {
-    promptWhenFree(file, owner, ++promptSerial_);
+    prompt(std::vector<std::string>{file}, owner);
 }
 
-void Speech::promptWhenFree(const std::string& file, const Scene& owner, std::uint64_t serial) {
-    if (serial != promptSerial_ || engine_.scenes().current() != &owner) return;
+void Speech::prompt(std::vector<std::string> files, const Scene& owner, LineStarted onLine) {
+    if (files.empty() || stillReading(files, owner)) return;
+    current_ = std::make_shared<Lines>(
+        Lines{std::move(files), std::move(onLine), &owner, ++promptSerial_, 0});
+    speakWhenFree(current_);
+}
+
+bool Speech::stillReading(const std::vector<std::string>& files, const Scene& owner) const {
+    if (!current_ || current_->serial != promptSerial_) return false;
+    if (current_->owner != &owner || current_->files != files) return false;
+    return current_->next < current_->files.size() || engine_.timeline().now() < promptEndsAt_;
+}
+
+void Speech::speakWhenFree(const std::shared_ptr<Lines>& lines) {
+    const Scene& owner = *lines->owner;
+    if (lines->serial != promptSerial_ || engine_.scenes().current() != &owner) return;
     Timeline& timeline = engine_.timeline();
     const double now = timeline.now();
+    // A word tapped while this waits moves its turn on; the owner's end drops it.
     if (now < wordEndsAt_) {
-        // A word tapped while this waits moves its turn on; the owner's end drops it.
         timeline.after(
-            wordEndsAt_ - now,
-            [this, file, &owner, serial] { promptWhenFree(file, owner, serial); },
-            owner.lifetime());
+            wordEndsAt_ - now, [this, lines] { speakWhenFree(lines); }, owner.lifetime());
         return;
     }
-    if (file == speaking_ && now < promptEndsAt_) return;
+    const std::size_t index = lines->next++;
+    const std::string& file = lines->files[index];
     sound_.speak(file);
-    speaking_ = file;
-    promptEndsAt_ = now + sound_.lengthMs(file);
+    const double length = sound_.lengthMs(file);
+    promptEndsAt_ = now + length;
+    if (lines->onLine) lines->onLine(index, length);
+    if (lines->next < lines->files.size()) {
+        timeline.after(
+            length, [this, lines] { speakWhenFree(lines); }, owner.lifetime());
+    }
 }
 
 std::string promptFile(const std::string& key, const std::string& languageCode) {

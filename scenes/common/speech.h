@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/services/sound.h"
@@ -22,17 +26,33 @@ class Speech {
     // when the prompt's turn comes. A prompt still being spoken is not started over, so a
     // child tapping again and again hears it through.
     void prompt(const std::string& file, const Scene& owner);
+    // Called as line `index` of a prompt starts, with how long it will speak.
+    using LineStarted = std::function<void(std::size_t index, double lengthMs)>;
+    // A prompt of several lines (a quiz question, then its answers): each line is spoken when
+    // the one before has ended, by the same rules as a single prompt; a tapped word cuts the
+    // line it meets short and the next line waits for the word to end. The same lines asked
+    // for again while they are still being read go on where they are.
+    void prompt(std::vector<std::string> files, const Scene& owner, LineStarted onLine = {});
     // The prompt speaking or waiting for its turn stops: what it explained has gone.
     void hush();
 
   private:
-    void promptWhenFree(const std::string& file, const Scene& owner, std::uint64_t serial);
+    struct Lines {
+        std::vector<std::string> files;
+        LineStarted onLine;
+        const Scene* owner = nullptr;
+        std::uint64_t serial = 0;
+        std::size_t next = 0;  // the line to speak next
+    };
+
+    void speakWhenFree(const std::shared_ptr<Lines>& lines);
+    bool stillReading(const std::vector<std::string>& files, const Scene& owner) const;
 
     Sound& sound_;
     Engine& engine_;
-    double wordEndsAt_ = 0;    // clock time
-    double promptEndsAt_ = 0;  // clock time
-    std::string speaking_;     // the prompt file last spoken
+    double wordEndsAt_ = 0;           // clock time
+    double promptEndsAt_ = 0;         // clock time: the line being spoken ends
+    std::shared_ptr<Lines> current_;  // the prompt last asked for
     // Counts prompts and hushes: a waiting prompt speaks only if nothing came after it.
     std::uint64_t promptSerial_ = 0;
 };

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/display.h"
 #include "scenes/common/scene_names.h"
 #include "scenes/controls.h"
+#include "scenes/menu/card_lock.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"
@@ -34,8 +36,9 @@ class MenuScene : public Scene {
     }
 
     void create(const SceneParams&) override {
-        // Ready before the first tap on a room.
+        // Ready before the first tap on a room, open or locked.
         ctx_.services.sound.preload(menu::kClickSound);
+        ctx_.services.sound.preload(kLockedSound);
         placeBackgroundCloudAndInfo();
         placePlatformButton();
         std::map<std::string, std::shared_ptr<ButtonNode>> chain;
@@ -49,11 +52,12 @@ class MenuScene : public Scene {
         const auto finished = readRooms();
         for (const auto& button : menu::kChainButtons) {
             if (button.lockedPicture && !finished.at(button.lockedBy)) {
-                lock(*chain[button.id], button.lockedPicture);
+                lock(*chain[button.id], button);
             } else {
                 ctx_.engine.expectScene(button.goesTo);
             }
         }
+        openJustUnlockedCard(chain, finished);
         ctx_.engine.timeline().tween(cloud_, {.x = menu::kCloudEndX}, 0, menu::kCloudDriftMs);
         ctx_.engine.setBackground(menu::kBackgroundColour);
     }
@@ -111,12 +115,28 @@ class MenuScene : public Scene {
                                   .onRelease = [this, target] { enter(target); }});
     }
 
-    // The locked form keeps the button's place in the drawing order, its size and its label.
-    static void lock(ButtonNode& button, const char* lockedPicture) {
-        button.normalImage = lockedPicture;
-        button.pressedImage = lockedPicture;
+    // The locked form keeps the button's place in the drawing order, its size and its label. It
+    // does not go to its room; a tap is answered where it is.
+    void lock(ButtonNode& button, const menu::ChainButton& chain) {
+        button.normalImage = chain.lockedPicture;
+        button.pressedImage = chain.lockedPicture;
         button.labelPressedColor = button.labelColor;
-        button.onRelease = nullptr;
+        button.onRelease = [this, &button, room = std::string(chain.lockedBy)] {
+            answerLockedTap(ctx_, *this, button, room);
+        };
+    }
+
+    // The room finished last, once: its card's lock opens as the menu comes in.
+    void openJustUnlockedCard(std::map<std::string, std::shared_ptr<ButtonNode>>& chain,
+                              const std::map<std::string, bool>& finished) {
+        const auto room = std::exchange(ctx_.session.roomJustFinished, std::nullopt);
+        if (!room || !finished.contains(*room) || !finished.at(*room)) return;
+        for (const auto& button : menu::kChainButtons) {
+            if (button.lockedPicture && *room == button.lockedBy) {
+                ctx_.services.sound.preload(kUnlockSound);
+                playLockOpening(ctx_, *this, *chain[button.id], button.lockedPicture);
+            }
+        }
     }
 
     std::map<std::string, bool> readRooms() {

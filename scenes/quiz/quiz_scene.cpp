@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/engine/display.h"
 #include "scenes/controls.h"
 #include "scenes/pictures.h"
+#include "scenes/quiz/answer_voices.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
 #include "scenes/quiz/quiz_set_choice.h"
+#include "scenes/rooms/language.h"
 
 namespace lv {
 
@@ -36,7 +40,8 @@ constexpr double kEntranceSpeakAt = 800;
 
 class QuizScene : public Scene {
   public:
-    explicit QuizScene(AppContext& ctx) : ctx_(ctx), timeline_(ctx.engine.timeline()) {
+    explicit QuizScene(AppContext& ctx)
+        : ctx_(ctx), timeline_(ctx.engine.timeline()), answerVoices_(ctx.services) {
         ctx_.session.answerResult.clear();
         ctx_.session.quizStartedAt = ctx.engine.timeline().now();
         const int setNumber =
@@ -108,10 +113,40 @@ class QuizScene : public Scene {
         speakShownQuestionAfter(kEntranceSpeakAt);
     }
 
-    // Children who cannot read hear the question; tapping its picture asks it again.
+    // Children who cannot read hear the question, then each answer in turn while its button
+    // glows; tapping the picture asks it all again. An answer the house has no voice for is
+    // left out of the reading.
     void speakShownQuestion() {
-        ctx_.speech.prompt(promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage),
-                           *this);
+        std::vector<std::string> lines{
+            promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage)};
+        std::vector<int> positions{0};  // of the answer each line reads; 0: the question
+        const int language = language::fromCode(ctx_.spokenLanguage);
+        for (int p = 1; p <= 4; ++p) {
+            const std::string voice = answerVoices_.file(set_.answer(shown_, p), language);
+            if (voice.empty()) continue;
+            lines.push_back(voice);
+            positions.push_back(p);
+        }
+        ctx_.speech.prompt(std::move(lines), *this,
+                           [this, positions](std::size_t line, double lengthMs) {
+                               light(positions[line], lengthMs);
+                           });
+    }
+
+    // Lights the answer at `position` for `ms`, and no other; 0 puts every light out.
+    void light(int position, double ms) {
+        for (int p = 1; p <= 4; ++p) {
+            answers_[p - 1]->normalImage =
+                p == position ? pictures::kAnswerLit.path : pictures::kAnswerIdle.path;
+        }
+        const std::uint64_t lit = ++lights_;
+        if (position == 0) return;
+        timeline_.after(
+            ms,
+            [this, lit] {
+                if (lit == lights_) light(0, 0);
+            },
+            lifetime());
     }
 
     // Only the last of several quick changes is read out, once it is on screen.
@@ -135,6 +170,9 @@ class QuizScene : public Scene {
     void onAnswer(int position) {
         if (answered_) return;
         answered_ = true;
+        // Chosen: the rest of the reading is no longer needed.
+        ctx_.speech.hush();
+        light(0, 0);
         ctx_.services.sound.play(L::kAnswerSound);
         const std::string chosen = set_.answer(shown_, position);
         ctx_.session.answerResult[shown_] = chosen;
@@ -208,6 +246,7 @@ class QuizScene : public Scene {
     }
 
     void changeQuestion(double fadeInStart) {
+        light(0, 0);
         picture_->removeFromParent();
         picture_ =
             hidden(addImage(view(), set_.picture(shown_), L::kPictureSize, L::kPictureFrame));
@@ -249,12 +288,15 @@ class QuizScene : public Scene {
     AppContext& ctx_;
     Timeline& timeline_;
     QuestionSet set_;
+    AnswerVoices answerVoices_;
     int shown_ = 1;
     bool answered_ = false;
     // Counts arrow taps; an answer's pending steps run only if no arrow came since.
     std::uint64_t arrowTaps_ = 0;
     // Counts entrances and changes of question; a pending reading runs only for the last.
     std::uint64_t questionChanges_ = 0;
+    // Counts lights; a light goes out on its own only if no other came since.
+    std::uint64_t lights_ = 0;
 
     std::shared_ptr<TextNode> questionText_;
     std::shared_ptr<ImageNode> pictureFrame_;

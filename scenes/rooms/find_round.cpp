@@ -6,6 +6,7 @@
 #include "platform/engine/timeline.h"
 #include "progress/progress_store.h"
 #include "scenes/common/app_context.h"
+#include "scenes/common/celebration.h"
 #include "scenes/rooms/language.h"
 #include "scenes/rooms/word_list.h"
 
@@ -86,6 +87,7 @@ void FindRound::onRight(int position) {
                              : FindResult::AfterHint);
     phase_ = Phase::BetweenQuestions;
     room_.animate(position);
+    ctx_.services.sound.play(kCheerSound);
     say({prompt(kRightPrompt)}, [this] {
         ctx_.engine.timeline().after(
             kPauseAfterCheerMs, [this] { next(); }, owner_.lifetime());

@@ -12,6 +12,12 @@ std::string code(int index) {
     return "cn";
 }
 
+int fromCode(const std::string& code) {
+    if (code == "my") return kMalay;
+    if (code == "cn") return kChinese;
+    return kEnglish;
+}
+
 std::string name(int index) {
     if (index == kEnglish) return "English";
     if (index == kMalay) return "Malay";

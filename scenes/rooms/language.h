@@ -14,6 +14,8 @@ inline constexpr int kChinese = 5;
 int next(int index);
 // "en", "my", and "cn" for anything else: the suffix of the spoken-word files.
 std::string code(int index);
+// The index of a code that code() gives: "my" Malay, "cn" Chinese, anything else English.
+int fromCode(const std::string& code);
 // The language button's label.
 std::string name(int index);
 // The stored value as a language index. Anything but 3, 4 or 5 (a hand-edited or damaged

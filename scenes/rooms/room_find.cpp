@@ -4,6 +4,7 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/common/celebration.h"
 #include "scenes/common/played_time.h"
 #include "scenes/pictures.h"
 #include "scenes/rooms/language.h"
@@ -31,7 +32,7 @@ constexpr double kStarsY = 300;
 }  // namespace
 
 void RoomScene::scheduleFindButton() {
-    if (!finished_) return;
+    if (!finishedBefore_) return;
     ctx_.engine.timeline().after(
         kEntranceEndsMs,
         [this] {
@@ -67,6 +68,9 @@ void RoomScene::startRound() {
 }
 
 void RoomScene::showRoundStars(int firstTry) {
+    // The round ends as a finished room does, over the right page; then a star stays a while
+    // for each object found at the first try.
+    celebrate(ctx_, *this, language::code(language_), {layout::kRightPageAt.x, kStarsY});
     Timeline& tl = ctx_.engine.timeline();
     const double left = layout::kRightPageAt.x - kStarGap * (firstTry - 1) / 2.0;
     for (int i = 0; i < firstTry; ++i) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/common/celebration.h"
 #include "scenes/common/scene_names.h"
 #include "scenes/controls.h"
 #include "scenes/pictures.h"
@@ -58,6 +59,9 @@ void RoomScene::create(const SceneParams&) {
 
     prefetchTapPictures();
     preloadWords();
+    // The finishing tap's cheer and stars come at once.
+    ctx_.services.sound.preload(kCheerSound);
+    ctx_.engine.prefetch(pictures::kCelebrationStar.path);
     hideForEntrance();
     startEntrance();
     // A grown-up may have switched the banner off in the parent area.
@@ -174,8 +178,8 @@ void RoomScene::addControls() {
 }
 
 void RoomScene::tintUnlessFinished() {
-    finished_ = roomFinished(*store_, def_.name, ctx_.services.console);
-    if (finished_) return;
+    finishedBefore_ = roomFinished(*store_, def_.name, ctx_.services.console);
+    if (finishedBefore_) return;
     for (auto& button : buttons_) button->tint = layout::kNotDoneTint;
 }
 
@@ -324,6 +328,12 @@ void RoomScene::testCompletion() {
     }
     ctx_.services.console.print("You have done this scene");
     store_->markFinished(def_.name);
+    if (!celebrated_) {
+        celebrated_ = true;
+        if (!finishedBefore_) ctx_.session.roomJustFinished = def_.name;
+        // Before the Garden's pop-up, so that the pop-up lies in front of the stars.
+        celebrate(ctx_, *this, language::code(language_));
+    }
     if (def_.completionPopup) {
         const CompletionPopupText& text = *def_.completionPopup;
         AdBanner& ads = ctx_.services.ads;

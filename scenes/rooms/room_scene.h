@@ -68,6 +68,8 @@ class RoomScene : public Scene {
     // Visit state.
     int language_ = 3;
     std::array<bool, 6> done_{};
+    bool finishedBefore_ = false;  // the stored value at creation said finished
+    bool celebrated_ = false;      // a visit celebrates its first finishing tap only
     std::array<std::shared_ptr<SpriteNode>, 6> sprites_;
     int patternIndex_ = 1;
     std::shared_ptr<ImageNode> patternPicture_;
@@ -78,7 +80,6 @@ class RoomScene : public Scene {
     std::array<std::shared_ptr<TextNode>, 6> labels_;
     std::shared_ptr<ButtonNode> menuButton_, languageButton_;
     std::optional<RoomTutorial> tutorial_;
-    bool finished_ = false;  // as the room's row said when the room was built
     std::optional<FindRound> round_;
     std::shared_ptr<ButtonNode> findButton_;
     std::vector<NodePtr> roundStars_;

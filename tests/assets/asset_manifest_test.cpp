@@ -76,10 +76,11 @@ TEST_F(AssetManifestTest, EveryPictureShipsAtItsSize) {
 }
 
 TEST_F(AssetManifestTest, EverySoundShips) {
-    // Three voices for each of the thirty objects, the music and two cues, and the spoken
-    // prompts in three languages: two tutorials, the listening game's three lines and the 17
-    // questions the shipped sets ask.
-    EXPECT_EQ(manifest.sounds.size(), 5u * 6u * 3u + 3u + (2u + 3u + 17u) * 3u);
+    // Three voices for each of the thirty objects, the music and five cues (menu click, answer,
+    // cheer, locked card, lock opening), and the spoken prompts in three languages: two
+    // tutorials, the 17 questions the shipped sets ask, "Well done!", the five lines of the
+    // locked cards and the listening game's three lines.
+    EXPECT_EQ(manifest.sounds.size(), 5u * 6u * 3u + 6u + (2u + 17u + 1u + 5u + 3u) * 3u);
     for (const auto& s : manifest.sounds) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kAssets + "/" + s)) << s;
         EXPECT_GT(std::filesystem::file_size(kAssets + "/" + s), 500u) << s;

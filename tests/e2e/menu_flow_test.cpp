@@ -96,8 +96,12 @@ TEST_F(MenuFlow, EachLockReadsOnlyTheRowBeforeIt) {
                               {"Kitchen", true},
                               {"Garden", true},
                               {"Quiz", true}});
-    // The locked button does nothing at all.
-    EXPECT_TRUE(r.events("sound").empty());
+    // The locked button answers where it is: its own knock and the room to finish first, and
+    // no scene change.
+    ASSERT_EQ(r.events("sound").size(), 2u) << r.raw();
+    EXPECT_EQ(r.events("sound")[0]["file"], "Sound/locked.mp3");
+    EXPECT_EQ(r.events("sound")[1]["file"], "Sound/prompts/finish-living-hall-en.mp3");
+    EXPECT_EQ(r.events("scene").size(), 1u);
     EXPECT_EQ(r.lastDump()["scene"], "menu");
     EXPECT_EQ(frontMost(r.lastDump(), "Bedroom").value()["color"],
               Json::parse("[255,255,255,255]"));
@@ -245,6 +249,41 @@ TEST_F(MenuFlow, CloudDriftsOnceIn72Seconds) {
     EXPECT_EQ(cloudX(36000), 500);
     EXPECT_EQ(cloudX(72000), 1500);
     EXPECT_EQ(cloudX(77000), 1500);
+}
+
+TEST_F(MenuFlow, ALockedCardWigglesAndNamesTheRoomToFinishFirstInTheChildsLanguage) {
+    struct Case {
+        const char* label;
+        const char* stored;  // languageValue
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Bedroom", "3", "Sound/prompts/finish-living-hall-en.mp3"},
+        {"Bathroom", "4", "Sound/prompts/finish-bedroom-my.mp3"},
+        {"Kitchen", "5", "Sound/prompts/finish-bathroom-cn.mp3"},
+        {"Garden", "3", "Sound/prompts/finish-kitchen-en.mp3"},
+        {"Quiz", "5", "Sound/prompts/finish-garden-cn.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        store({{"languageValue", c.stored}});
+        auto r =
+            run("wait 1000\ntap-on " + std::string(c.label) + "\nwait 40\ndump\nwait 1000\ndump\n");
+        ASSERT_EQ(r.status(), 0) << r.raw();
+        std::vector<std::string> sounds;
+        for (const auto& s : r.events("sound")) {
+            EXPECT_EQ(s["t"], 1000);
+            sounds.push_back(s["file"]);
+        }
+        EXPECT_EQ(sounds, (std::vector<std::string>{"Sound/locked.mp3", c.line}));
+        EXPECT_EQ(r.events("scene").size(), 1u);
+        const auto shaking = frontMost(r.dumps().at(0), c.label);
+        ASSERT_TRUE(shaking);
+        EXPECT_NE((*shaking)["rotation"], 0);
+        EXPECT_EQ((*shaking)["image"], menuPicture(c.label, true));
+        EXPECT_EQ(frontMost(r.lastDump(), c.label).value()["rotation"], 0);
+        EXPECT_EQ(r.lastDump()["scene"], "menu");
+    }
 }
 
 }  // namespace

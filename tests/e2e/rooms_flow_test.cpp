@@ -138,13 +138,15 @@ TEST_F(RoomsFlow, LivingHallFinishedBySofaCabinetCurtainLampTelevision) {
     const auto mid = r.dumps().at(1);
     EXPECT_EQ(frontMost(mid, iconOf("Living Hall", 1)).value()["tint"], kNoTint);
     EXPECT_EQ(frontMost(mid, iconOf("Living Hall", 6)).value()["tint"], kNotDone);
+    // The finishing tap cheers; "Well done!" would follow the word, but the room is left
+    // first. The menu opens the Bedroom's lock.
     std::vector<std::string> sounds;
     for (const auto& s : r.events("sound")) sounds.push_back(s["file"]);
-    EXPECT_EQ(sounds,
-              (std::vector<std::string>{"Sound/enterMenu.mp3", "Sound/prompts/room-tutorial-en.mp3",
-                                        "Living Hall/Sofa-en.mp3", "Living Hall/Cabinet-en.mp3",
-                                        "Living Hall/Curtain-en.mp3", "Living Hall/Lamp-en.mp3",
-                                        "Living Hall/Television-en.mp3"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{
+                          "Sound/enterMenu.mp3", "Sound/prompts/room-tutorial-en.mp3",
+                          "Living Hall/Sofa-en.mp3", "Living Hall/Cabinet-en.mp3",
+                          "Living Hall/Curtain-en.mp3", "Living Hall/Lamp-en.mp3",
+                          "Living Hall/Television-en.mp3", "Sound/cheer.mp3", "Sound/unlock.mp3"}));
     // The banner is hidden before the menu is built.
     bool hidden = false;
     for (const auto& line : r.result.lines) {
@@ -442,6 +444,84 @@ TEST_F(RoomsFlow, GardenPopUpCloseLabelClosesOnDesktop) {
     EXPECT_FALSE(shows(r.lastDump(), "SharePopup/pop_upbg.png"));
     EXPECT_TRUE(r.events("signin").empty());
     EXPECT_EQ(r.lastDump()["scene"], "Garden");
+}
+
+// The sound events of a run at one clock time, in order.
+std::vector<std::string> soundsAt(const AppRun& r, double t) {
+    std::vector<std::string> files;
+    for (const auto& s : r.events("sound")) {
+        if (s["t"].get<double>() == t) files.push_back(s["file"]);
+    }
+    return files;
+}
+
+long countSounds(const AppRun& r, const std::string& file) {
+    long n = 0;
+    for (const auto& s : r.events("sound")) n += s["file"] == file;
+    return n;
+}
+
+TEST_F(RoomsFlow, TheFinishingTapCheersShowsStarsAndSaysWellDoneInTheRoomsLanguage) {
+    const std::pair<const char*, const char*> languages[] = {{"3", "en"}, {"4", "my"}, {"5", "cn"}};
+    for (const auto& [stored, code] : languages) {
+        auto rows = finishedBefore("Bedroom");
+        rows.emplace_back("languageValue", stored);
+        store(rows);
+        // Taps at 3000, 3100, 3200 and 3300; the finishing one at 3400.
+        auto r = run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4}) + "tap-on " +
+                     iconOf("Bedroom", 6) + "\ndump\nwait 1300\ndump\nwait 2000\n" +
+                     tapObjects("Bedroom", {6, 1}) + "wait 3000\n");
+        ASSERT_EQ(r.status(), 0) << r.raw();
+        const auto at = soundsAt(r, 3400);
+        ASSERT_EQ(at.size(), 2u) << code << r.raw();
+        EXPECT_EQ(at[1], "Sound/cheer.mp3") << code;
+        // "Well done!" once the word of the finishing tap has been said, and only once a visit.
+        const std::string wellDone = std::string("Sound/prompts/well-done-") + code + ".mp3";
+        ASSERT_EQ(countSounds(r, wellDone), 1) << code;
+        EXPECT_EQ(countSounds(r, "Sound/cheer.mp3"), 1) << code;
+        for (const auto& s : r.events("sound")) {
+            if (s["file"] != wellDone) continue;
+            EXPECT_GT(s["t"].get<double>(), 3400) << code;
+            EXPECT_LT(s["t"].get<double>(), 3400 + 2000) << code;
+        }
+        // The stars lie in front of the page, take no touch, and are gone 1.2 s later.
+        const auto dumps = r.dumps();
+        const auto stars = allOf(dumps.at(0), "celebrationStar");
+        EXPECT_EQ(stars.size(), 12u) << code;
+        for (const auto& star : stars) EXPECT_EQ(star["image"], "celebrationStar.png");
+        EXPECT_TRUE(allOf(dumps.at(1), "celebrationStar").empty()) << code;
+        EXPECT_EQ(r.countPrinted("You have done this scene"), 3) << code;
+    }
+}
+
+TEST_F(RoomsFlow, BackOnTheMenuTheCardJustOpenedPlaysItsLockOpeningOnce) {
+    store(finishedBefore("Bedroom"));
+    auto r = run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4, 6}) +
+                 "tap-on Menu\nwait 600\ndump\nwait 1400\ndump\n" + intoRoom("Bedroom") +
+                 tapObjects("Bedroom", {1, 2, 3, 4, 6}) + "tap-on Menu\nwait 600\ndump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    const auto dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    const auto lock = frontMost(dumps[0], "lockOpening");
+    ASSERT_TRUE(lock) << r.raw();
+    EXPECT_EQ((*lock)["image"], "Menu/bathroom_lock.png");
+    const auto card = frontMost(dumps[0], "bathroomButton");
+    ASSERT_TRUE(card);
+    EXPECT_EQ((*card)["image"], "Menu/bathroom.png");
+    EXPECT_EQ((*lock)["x"], (*card)["x"]);
+    EXPECT_EQ((*lock)["y"], (*card)["y"]);
+    // The card is open under it from the first moment; the lock is gone 1.4 s later.
+    EXPECT_FALSE(shows(dumps[1], "lockOpening"));
+    // A room finished again opens nothing: its card was open already.
+    EXPECT_FALSE(shows(dumps[2], "lockOpening"));
+    EXPECT_EQ(countSounds(r, "Sound/unlock.mp3"), 1);
+    EXPECT_EQ(countSounds(r, "Sound/cheer.mp3"), 2);
+    double menuAt = -1;
+    for (const auto& e : r.events("scene")) {
+        if (e["name"] == "menu" && e["t"].get<double>() > 0 && menuAt < 0) menuAt = e["t"];
+    }
+    ASSERT_GT(menuAt, 0);
+    EXPECT_EQ(soundsAt(r, menuAt + 500), std::vector<std::string>{"Sound/unlock.mp3"});
 }
 
 }  // namespace

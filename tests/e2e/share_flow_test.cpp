@@ -185,8 +185,9 @@ TEST_F(ShareE2E, MenuFacebookButtonAlwaysBuildsTheScreenWithTheMenuText) {
     EXPECT_EQ(r.lastDump()["scene"], "mainScreen");
     EXPECT_TRUE(shows(r.lastDump(), kMenuText));
     EXPECT_FALSE(shows(r.lastDump(), kGardenText));
-    // No click sound for the Facebook button.
-    EXPECT_EQ(r.events("sound").back()["file"], "Garden/Tree-en.mp3");
+    // No click sound for the Facebook button: the last sound is the quiz card's lock opening,
+    // which the finished Garden unlocked.
+    EXPECT_EQ(r.events("sound").back()["file"], "Sound/unlock.mp3");
 }
 
 TEST_F(ShareE2E, LateProfileResponseAfterMenuKeepsTheUserWhereHeIs) {

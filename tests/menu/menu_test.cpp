@@ -115,18 +115,22 @@ TEST(Menu, PressedLabelFadesOnlyOnUnlockedButtons) {
     EXPECT_EQ((*bedroom)["color"], kWhiteLabel);
     app.cmd("up 307.2 577");
 
-    EXPECT_TRUE(app.events("sound").empty());
+    // The locked card answers with its knock and its line, and stays where it is.
+    ASSERT_FALSE(app.events("sound").empty());
+    EXPECT_EQ(app.events("sound")[0]["file"], "Sound/locked.mp3");
     EXPECT_EQ(app.scene(), "menu");
 }
 
-TEST(Menu, LockedButtonsDoNothingAtAll) {
+TEST(Menu, LockedButtonsAnswerOnlyWithSoundsAndGoNowhere) {
     TestApp app;
     app.takeNew();
     for (const auto& b : kChain) {
         if (*b.locked) app.tapOn(b.id);
     }
     for (const auto& line : app.takeNew()) {
-        EXPECT_FALSE(line.contains("event")) << line.dump();
+        if (line.contains("event")) {
+            EXPECT_EQ(line["event"], "sound") << line.dump();
+        }
     }
     EXPECT_EQ(app.scene(), "menu");
     EXPECT_EQ(app.dump()["held"], Json::array());

@@ -214,7 +214,15 @@ TEST_P(GateShield, NothingBeneathTakesATouchWhileTheSceneRunsOn) {
     TestApp app({.platform = flow.platform, .dataDir = store.dir.path()});
     flow.reachAndTap(app);
     ASSERT_TRUE(app.find("parentGate").has_value());
-    const auto sounds = app.events("sound").size();
+    // What a touch could make heard; the Garden's "Well done!" comes on its own after its word.
+    const auto touchSounds = [&app] {
+        std::size_t n = 0;
+        for (const auto& e : app.events("sound")) {
+            n += e["file"].get<std::string>().find("well-done") == std::string::npos;
+        }
+        return n;
+    };
+    const auto sounds = touchSounds();
 
     // A button of the scene beneath, the bare panel, its edge, and the shade in a corner.
     for (const Point at : {flow.beneathButton, Point{512, 384}, Point{250, 384}, Point{5, 5}}) {
@@ -223,7 +231,7 @@ TEST_P(GateShield, NothingBeneathTakesATouchWhileTheSceneRunsOn) {
     app.advance(1000);
     EXPECT_EQ(app.scene(), flow.sceneBeneath);
     EXPECT_TRUE(app.find("parentGate").has_value());
-    EXPECT_EQ(app.events("sound").size(), sounds);
+    EXPECT_EQ(touchSounds(), sounds);
     EXPECT_EQ(app.events("gate").size(), 1u);
     EXPECT_TRUE(app.events("url").empty());
     EXPECT_TRUE(app.events("signin").empty());

@@ -83,7 +83,14 @@ TEST(RoomBadInput, BrokenWordListsOpenTheRoomWithoutTheMissingWords) {
         }
         app.advanceTo(kReady);
         for (int p = 1; p <= 6; ++p) app.tapObject(p);
-        EXPECT_EQ(app.soundFiles().size(), static_cast<std::size_t>(c.wordsShown));
+        // The words that could be found; the finishing tap's cheer comes all the same.
+        std::size_t words = 0, cheers = 0;
+        for (const auto& file : app.soundFiles()) {
+            words += file.rfind("Sound/", 0) != 0;
+            cheers += file == "Sound/cheer.mp3";
+        }
+        EXPECT_EQ(words, static_cast<std::size_t>(c.wordsShown));
+        EXPECT_EQ(cheers, 1u);
         EXPECT_TRUE(app.printed("You have done this scene"));
         EXPECT_EQ(app.stored("Bedroom"), 6);
         // Chinese words missing: the labels go blank and nothing is spoken, nothing breaks.

@@ -49,4 +49,70 @@ AudioBuffer makeAnswerChime(int sampleRate) {
                      0.56);
 }
 
+AudioBuffer makeCheer(int sampleRate) {
+    return renderCue(
+        sampleRate,
+        {{.start = 0.0,
+          .length = 0.07,
+          .frequency = *noteFrequency("C5"),
+          .gain = 0.6,
+          .timbre = Timbre::Chime},
+         {.start = 0.08,
+          .length = 0.07,
+          .frequency = *noteFrequency("E5"),
+          .gain = 0.65,
+          .timbre = Timbre::Chime},
+         {.start = 0.16,
+          .length = 0.07,
+          .frequency = *noteFrequency("G5"),
+          .gain = 0.7,
+          .timbre = Timbre::Chime},
+         {.start = 0.24, .length = 0.3, .frequency = *noteFrequency("C6"), .timbre = Timbre::Bell},
+         {.start = 0.24,
+          .length = 0.3,
+          .frequency = *noteFrequency("G5"),
+          .gain = 0.5,
+          .timbre = Timbre::Bell}},
+        0.4);
+}
+
+AudioBuffer makeLockedKnock(int sampleRate) {
+    return renderCue(sampleRate,
+                     {{.start = 0.0,
+                       .length = 0.05,
+                       .frequency = *noteFrequency("G4"),
+                       .gain = 0.9,
+                       .timbre = Timbre::Tap,
+                       .glideTo = *noteFrequency("F4"),
+                       .glideSeconds = 0.04},
+                      {.start = 0.11,
+                       .length = 0.06,
+                       .frequency = *noteFrequency("E4"),
+                       .timbre = Timbre::Tap,
+                       .glideTo = *noteFrequency("D4"),
+                       .glideSeconds = 0.05}},
+                     0.5);
+}
+
+AudioBuffer makeUnlock(int sampleRate) {
+    return renderCue(sampleRate,
+                     {{.start = 0.0,
+                       .length = 0.03,
+                       .frequency = 1200.0,
+                       .gain = 0.6,
+                       .timbre = Timbre::Tap,
+                       .glideTo = 900.0,
+                       .glideSeconds = 0.02},
+                      {.start = 0.05,
+                       .length = 0.06,
+                       .frequency = *noteFrequency("E5"),
+                       .gain = 0.7,
+                       .timbre = Timbre::Chime},
+                      {.start = 0.11,
+                       .length = 0.1,
+                       .frequency = *noteFrequency("B5"),
+                       .timbre = Timbre::Chime}},
+                     0.5);
+}
+
 }  // namespace music

@@ -1,9 +1,12 @@
-// music_gen: renders the app's background loop and its two sound cues as 16-bit wav files.
+// music_gen: renders the app's background loop and its sound cues as 16-bit wav files.
 //
 //   music_gen loop  OUT.wav [GAIN_DB]   the 60 s background loop (stereo, 44.1 kHz), its
 //                                      peak at -7 dBFS, then GAIN_DB more (for its loudness)
 //   music_gen click OUT.wav   the menu click (mono)
 //   music_gen chime OUT.wav   the answer sound (mono)
+//   music_gen cheer OUT.wav   a finished room's cheer (mono)
+//   music_gen locked OUT.wav  a locked card's knock (mono)
+//   music_gen unlock OUT.wav  a card's lock coming open (mono)
 //
 // Everything is computed, nothing is random: the same build gives the same files.
 
@@ -38,7 +41,8 @@ music::AudioBuffer renderLoop(double gainDb) {
 }
 
 int usage() {
-    std::cerr << "usage: music_gen loop OUT.wav [GAIN_DB] | click OUT.wav | chime OUT.wav\n";
+    std::cerr << "usage: music_gen loop OUT.wav [GAIN_DB] | click|chime|cheer|locked|unlock "
+                 "OUT.wav\n";
     return 2;
 }
 
@@ -64,6 +68,12 @@ int main(int argc, char** argv) {
         buffer = music::makeMenuClick(kSampleRate);
     } else if (what == "chime") {
         buffer = music::makeAnswerChime(kSampleRate);
+    } else if (what == "cheer") {
+        buffer = music::makeCheer(kSampleRate);
+    } else if (what == "locked") {
+        buffer = music::makeLockedKnock(kSampleRate);
+    } else if (what == "unlock") {
+        buffer = music::makeUnlock(kSampleRate);
     } else {
         return usage();
     }

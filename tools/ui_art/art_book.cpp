@@ -180,6 +180,17 @@ void drawBanner(cairo_t* cr, double w, double h) {
     centredText(cr, tagline, tagX + tagW / 2, h / 2 + 1, tagSize, faint, 0, faint, Weight::Regular);
 }
 
+// One star of a finished room's burst. White inside, so that the app's tint gives each star of
+// the burst its own colour; the outline stays dark under any tint.
+void drawCelebrationStar(cairo_t* cr, double w, double h) {
+    star(cr, w / 2, h / 2 + 1.5, w / 2 - 3, w / 2 * 0.48, 5, 0.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillOutlined(cr, palette::white, 3.0);
+    // A small shine, so the star reads as a sticker rather than a flat shape.
+    circle(cr, w * 0.4, h * 0.4, w * 0.06);
+    fillOnly(cr, palette::cream);
+}
+
 }  // namespace
 
 void addBookPictures(std::vector<PictureJob>& jobs) {
@@ -192,6 +203,7 @@ void addBookPictures(std::vector<PictureJob>& jobs) {
                   drawLanguageButton);
     jobs.push_back({"quorvixLogo.png", 278.57, 71.43, true, drawLogo});
     jobs.push_back({"houseBanner.png", 300, 40, true, drawBanner});
+    jobs.push_back({"celebrationStar.png", 64, 64, true, drawCelebrationStar});
 }
 
 }  // namespace ui_art

@@ -82,6 +82,12 @@ void drawAnswer(cairo_t* cr, double w, double h) {
     pillButton(cr, 3, 3, w - 6, h - 8, palette::tomato, 34);
 }
 
+// The answer being read aloud: the same button warmed towards sunflower, so that it glows
+// without looking pressed.
+void drawLitAnswer(cairo_t* cr, double w, double h) {
+    pillButton(cr, 3, 3, w - 6, h - 8, mix(palette::tomato, palette::sunflower, 0.55), 34);
+}
+
 // A thick mark stroked three times: outline, colour, then a lighter shine on its upper edge.
 void boldMark(cairo_t* cr, const std::function<void()>& path, Rgb color, double width) {
     path();
@@ -139,6 +145,7 @@ void addQuizPictures(std::vector<PictureJob>& jobs) {
     // The quiz shows the "_click" picture while idle and the plain one while pressed.
     addButtonPair(jobs, "quiz/quiz_answer_click.png", "quiz/quiz_answer.png", 301.67, 121, true,
                   drawAnswer);
+    jobs.push_back({"quiz/quiz_answer_lit.png", 301.67, 121, true, drawLitAnswer});
     jobs.push_back({"quiz/tick.png", 90.91, 90.91, true, drawTick});
     jobs.push_back({"quiz/cross.png", 100, 100, true, drawCross});
 }
