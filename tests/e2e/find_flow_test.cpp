@@ -252,6 +252,30 @@ TEST_F(FindFlow, TheParentsPageShowsTheWordsFoundInALaterRun) {
     EXPECT_TRUE(shows(r.lastDump(), "found at the first try (English)"));
 }
 
+TEST_F(FindFlow, TheParentAreasResetClearsWhatThePageShows) {
+    finishedLivingHall();
+    {
+        Player player(data.path(), temp.path());
+        player.play("wait 1000\ntap-on Living Room\nwait 3000\n");
+        playRound(player, "Living Hall", 0);
+        player.play("tap-on Menu\nwait 600\n");
+        EXPECT_EQ(player.quit(), 0);
+    }
+    const std::string openPage =
+        "wait 11000\ntap-on infoButton\ntap-on parentButton\ngate-solve\ntap-on parentProgress\n";
+    auto r = run(openPage +
+                 "dump\ntap-on parentProgressClose\ntap-on parentReset\n"
+                 "tap-on resetConfirm\nwait 12000\n" +
+                 openPage + "dump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    const auto dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(frontMost(dumps[0], "parentWordsFound").value()["text"], "Words found: 6 of 30");
+    EXPECT_EQ(frontMost(dumps[1], "parentWordsFound").value()["text"], "Words found: 0 of 30");
+    EXPECT_EQ(frontMost(dumps[1], "parentRounds").value()["text"], "Rounds played: 0");
+    EXPECT_TRUE(childProgress().words.empty());
+}
+
 TEST_F(FindFlow, AStoreFromBeforeGainsTheTablesAndKeepsItsRows) {
     // As an earlier version left it: only sceneData and facebookData, with a profile row.
     finishedLivingHall();
