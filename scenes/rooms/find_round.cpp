@@ -155,6 +155,12 @@ void FindRound::say(std::vector<std::string> clips, std::function<void()> then) 
 void FindRound::sayFrom(std::vector<std::string> clips, std::size_t index,
                         std::function<void()> then, std::uint64_t serial) {
     if (serial != spokenSerial_) return;
+    // A room left by another way than its Menu button (the Garden's sharing screen holds it)
+    // ends its round too: nothing is asked from a page nobody sees.
+    if (ctx_.engine.scenes().current() != &owner_) {
+        leave();
+        return;
+    }
     if (index == clips.size()) {
         if (then) then();
         return;
