@@ -243,8 +243,14 @@ void RoomScene::scheduleTutorial() {
 }
 
 void RoomScene::onObjectTapped(int position) {
-    // In a round, a tap is an answer.
+    // In a round, a tap is an answer; between its questions it only shows and says the object,
+    // since a round writes nothing into the room's progress.
     if (round_ && round_->tapped(position)) return;
+    if (round_ && round_->running()) {
+        animate(position);
+        speak(position);
+        return;
+    }
     animate(position);
     done_[position - 1] = true;
     buttons_[position - 1]->tint = kNoTint;

@@ -109,6 +109,12 @@ TEST_F(FindRoundTest, ATapBetweenQuestionsIsAnsweredAsAnyTapAndCountsForNothing)
     app.advance(4000);
     EXPECT_EQ(finds("asked").size(), 2u);
     EXPECT_NE(lastAsked(), first);
+
+    // Every object needed to finish the room, tapped between questions: the round writes
+    // nothing into the room's progress, so the room is not finished over again.
+    tapWord(lastAsked());
+    for (int p : {1, 2, 3, 4, 6}) app.tapOn("objectButton" + std::to_string(p));
+    EXPECT_FALSE(app.printed("You have done this scene"));
 }
 
 TEST_F(FindRoundTest, TheFindButtonDuringARoundAsksTheOpenQuestionAgain) {
