@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/node.h"
+#include "progress/child_progress.h"
 
 namespace lv {
 
@@ -23,7 +25,7 @@ class ProgressPage {
     bool isOpen() const { return !elements_.empty(); }
 
   private:
-    void addRoomColumn(const std::string& room, double x, const struct ChildProgress& progress);
+    void addRoomColumn(const std::string& room, double x, const ChildProgress& progress);
     void add(NodePtr node) { elements_.push_back(std::move(node)); }
 
     AppContext& ctx_;
