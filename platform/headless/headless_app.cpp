@@ -157,7 +157,8 @@ bool HeadlessApp::run(const std::string& raw) {
 
 SystemPaths HeadlessApp::paths(const Options& o) {
     return {o.platform.value_or(nativePlatformName()), o.dataDir.value_or(defaultDocumentsDir()),
-            o.tempDir.value_or(defaultTempDir())};
+            o.tempDir.value_or(defaultTempDir()),
+            o.userLanguage.value_or(userLanguageFromEnvironment())};
 }
 
 bool HeadlessApp::fail(const std::string& message) {

@@ -60,6 +60,7 @@ struct SystemPaths {
     std::string platformName;
     std::string documentsDir;
     std::string tempDir;
+    std::string userLanguage;
 };
 
 class RecordedSystem : public System {
@@ -68,6 +69,7 @@ class RecordedSystem : public System {
     std::string platformName() const override { return paths_.platformName; }
     std::string documentsDir() const override { return paths_.documentsDir; }
     std::string tempDir() const override { return paths_.tempDir; }
+    std::string userLanguage() const override { return paths_.userLanguage; }
     void openUrl(const std::string& url) override;
     void alert(const std::string& title, const std::string& message,
                const std::vector<std::string>& buttons) override;

@@ -21,6 +21,9 @@ struct Options {
     bool quitAfterFirstFrame = false;       // windowed only: end once the first frame is shown
     bool help = false;                      // print helpText() and end
     bool version = false;                   // print the version and end
+    // No option sets this: the system's language (userLanguageFromEnvironment()) unless a
+    // program that embeds the app, such as a test, names one.
+    std::optional<std::string> userLanguage;
 
     // On a bad command line, `error` says why.
     static std::optional<Options> parse(const std::vector<std::string>& args,

@@ -2,6 +2,7 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
 
 namespace lv {
 
@@ -10,7 +11,12 @@ void OverlayAdBanner::start(const std::map<std::string, std::string>&) {}
 void OverlayAdBanner::show(double x, double y, double w, double h) {
     // A room that is built again shows its banner again: one banner at a time.
     hide();
-    banner_ = addImage(engine_.overlay(), "houseBanner.png", {w, h}, {x, y}, Placement::TopLeft);
+    // On the page of the scene that shows it, not above every scene: what that scene lays over
+    // its page later (a tutorial's dimming, a pop-up's shade) lies over the banner too, and the
+    // banner goes with the scene. With no scene on screen it has only the overlay.
+    Scene* scene = engine_.scenes().current();
+    GroupNode& layer = scene ? scene->view() : engine_.overlay();
+    banner_ = addImage(layer, "houseBanner.png", {w, h}, {x, y}, Placement::TopLeft);
     banner_->id = "adBanner";
 }
 

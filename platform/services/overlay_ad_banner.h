@@ -11,8 +11,9 @@ namespace lv {
 class Engine;
 class ImageNode;
 
-// The desktop build's banner: the house banner picture "houseBanner.png" drawn in the engine's
-// overlay, above every scene. It advertises the maker's own apps and needs no network, so the
+// The desktop build's banner: the house banner picture "houseBanner.png" drawn on the page of
+// the scene that shows it, in front of what that scene has drawn so far, and behind what it
+// lays over the page later. It advertises the maker's own apps and needs no network, so the
 // publisher ids are not used. (x, y) is the banner's top-left corner on the canvas.
 class OverlayAdBanner : public AdBanner {
   public:

@@ -30,6 +30,15 @@ class System {
     virtual bool canRead(const std::string& path) const;
     // The clock of the day, in whole seconds since 1970.
     virtual std::int64_t wallClockSeconds() const;
+    // The language the person at the device reads, as the system names it: a locale
+    // ("ms_MY.UTF-8") or a language tag ("zh-CN"); empty when none is set. By default
+    // userLanguageFromEnvironment().
+    virtual std::string userLanguage() const;
 };
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, the order in which the C
+// library looks them up for messages; empty when none is. (The browser page sets LANG from
+// navigator.languages before the app starts, and the node driver passes its own variables on.)
+std::string userLanguageFromEnvironment();
 
 }  // namespace lv

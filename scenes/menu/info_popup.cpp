@@ -57,7 +57,7 @@ void InfoPopup::addParentButton(GroupNode& view) {
                .pressedImage = pictures::kGrownUpButtonPressed.path,
                .size = pictures::kGrownUpButton.size,
                .at = kParentButtonAt,
-               .label = grownUpTexts(storedLanguage(ctx_)).forGrownUps,
+               .label = grownUpTexts(grownUpLanguage(ctx_)).forGrownUps,
                .labelSize = 13,
                .labelOffset = {0, -2},
                .labelColor = kOtherAppsLabel,

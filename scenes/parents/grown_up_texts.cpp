@@ -1,5 +1,7 @@
 #include "scenes/parents/grown_up_texts.h"
 
+#include <cctype>
+
 #include "scenes/common/app_context.h"
 #include "scenes/parents/number_words.h"
 #include "scenes/rooms/language.h"
@@ -58,11 +60,21 @@ std::string gateQuestion(int number, int languageIndex) {
     return grownUpTexts(languageIndex).pleaseType + numberInWords(number, languageIndex);
 }
 
-int storedLanguage(AppContext& ctx) {
-    auto store = ctx.openProgress();
-    std::optional<double> stored;
-    if (store->hasRow("languageValue")) stored = store->readValue("languageValue");
-    return language::fromStored(stored);
+int languageOfSystemName(const std::string& name) {
+    // The language is what comes before the territory, the code set or the modifier:
+    // "ms_MY.UTF-8", "zh-Hant-TW", "zh_CN@pinyin".
+    std::string code;
+    for (const char c : name) {
+        if (c == '_' || c == '-' || c == '.' || c == '@') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "ms") return language::kMalay;
+    if (code == "zh") return language::kChinese;
+    return language::kEnglish;
+}
+
+int grownUpLanguage(AppContext& ctx) {
+    return languageOfSystemName(ctx.services.system.userLanguage());
 }
 
 }  // namespace lv

@@ -25,7 +25,11 @@ const GrownUpTexts& grownUpTexts(int languageIndex);
 // What the gate asks: "Please type forty-seven", "Sila taip empat puluh tujuh", "请输入四十七".
 std::string gateQuestion(int number, int languageIndex);
 
-// The language the child chose last, from the progress store; English where none is stored.
-int storedLanguage(AppContext& ctx);
+// The language index of a system language name (a locale or a language tag, any case):
+// Malay for "ms", Chinese for "zh", English for anything else and for none.
+int languageOfSystemName(const std::string& name);
+
+// The grown-up's language: the system's, not the one the child chose for the rooms.
+int grownUpLanguage(AppContext& ctx);
 
 }  // namespace lv

@@ -64,7 +64,7 @@ ParentArea::~ParentArea() = default;
 void ParentArea::open() {
     if (isOpen()) return;
     choices_ = store_.readParentChoices();
-    language_ = storedLanguage(ctx_);
+    language_ = grownUpLanguage(ctx_);
     const GrownUpTexts& texts = grownUpTexts(language_);
     GroupNode& v = owner_.view();
     elements_ = addGrownUpBoard(v, "parentArea", "parentClose", [this] { close(); });

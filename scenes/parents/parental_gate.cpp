@@ -60,7 +60,7 @@ void ParentalGate::ask(Guarded guarded, std::function<void()> onPassed) {
     const int number = ctx_.services.random.between(kLowest, kHighest);
     answer_ = std::to_string(number);
     typed_.clear();
-    build(number, storedLanguage(ctx_));
+    build(number, grownUpLanguage(ctx_));
     report(GateState::Shown);
 }
 

@@ -93,11 +93,12 @@ std::optional<Json> sprite(const Json& dump, const std::string& sheet) {
     return found;
 }
 
-AppRun E2E::run(const std::string& script, const std::string& platform,
-                const std::string& moreArgs) {
-    return AppRun{runLumavocScript(script, "--data-dir '" + data.path() + "' --temp-dir '" +
-                                               temp.path() + "' --platform '" + platform + "' " +
-                                               moreArgs)};
+AppRun E2E::run(const std::string& script, const std::string& platform, const std::string& moreArgs,
+                const std::string& launcher) {
+    return AppRun{runLumavocScript(script,
+                                   "--data-dir '" + data.path() + "' --temp-dir '" + temp.path() +
+                                       "' --platform '" + platform + "' " + moreArgs,
+                                   launcher)};
 }
 
 void E2E::store(const std::vector<std::pair<std::string, std::string>>& changed) {

@@ -43,8 +43,10 @@ std::optional<Json> sprite(const Json& dump, const std::string& sheet);
 // A tester's fixture: fresh documents and temporary directories, the binary run on scripts.
 class E2E : public ::testing::Test {
   protected:
+    // `launcher` comes in front of the program, e.g. "env LANG=ms_MY.UTF-8" to run it in
+    // another system language.
     AppRun run(const std::string& script, const std::string& platform = "Linux",
-               const std::string& moreArgs = "");
+               const std::string& moreArgs = "", const std::string& launcher = "");
     std::string db() const { return data.path() + "/data.db"; }
     // Prepares data.db as the menu seeds it, with some rows changed (SQL literals).
     void store(const std::vector<std::pair<std::string, std::string>>& changed);

@@ -241,13 +241,25 @@ TEST_F(FindFlow, TheParentsPageShowsTheWordsFoundInALaterRun) {
         player.play("tap-on Menu\nwait 600\n");
         EXPECT_EQ(player.quit(), 0);
     }
-    auto r =
-        run("wait 11000\ntap-on infoButton\ntap-on parentButton\ngate-solve\n"
-            "tap-on parentProgress\ndump\n");
-    ASSERT_EQ(r.status(), 0) << r.raw();
-    const auto found = frontMost(r.lastDump(), "parentWordsFound");
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ((*found)["text"], "Words found: 5 of 30");
+    // In the grown-up's language, whatever the child's.
+    const std::pair<const char*, const char*> cases[] = {
+        {"LANG=en_GB.UTF-8", "Words found: 5 of 30"},
+        {"LANG=ms_MY.UTF-8", "Perkataan dijumpai: 5 daripada 30"},
+        {"LANG=zh_CN.UTF-8", "找到的词语：30个中的5个"},
+    };
+    const std::string openPage =
+        "wait 11000\ntap-on infoButton\ntap-on parentButton\ngate-solve\n"
+        "tap-on parentProgress\ndump\n";
+    for (const auto& [environment, wordsFound] : cases) {
+        SCOPED_TRACE(environment);
+        auto r =
+            run(openPage, "Linux", "", std::string("env -u LC_ALL -u LC_MESSAGES ") + environment);
+        ASSERT_EQ(r.status(), 0) << r.raw();
+        const auto found = frontMost(r.lastDump(), "parentWordsFound");
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ((*found)["text"], wordsFound);
+    }
+    auto r = run(openPage, "Linux", "", "env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8");
     EXPECT_EQ(frontMost(r.lastDump(), "parentRounds").value()["text"], "Rounds played: 1");
     EXPECT_TRUE(shows(r.lastDump(), "found at the first try (English)"));
 }
@@ -264,9 +276,10 @@ TEST_F(FindFlow, TheParentAreasResetClearsWhatThePageShows) {
     const std::string openPage =
         "wait 11000\ntap-on infoButton\ntap-on parentButton\ngate-solve\ntap-on parentProgress\n";
     auto r = run(openPage +
-                 "dump\ntap-on parentProgressClose\ntap-on parentReset\n"
-                 "tap-on resetConfirm\nwait 12000\n" +
-                 openPage + "dump\n");
+                     "dump\ntap-on parentProgressClose\ntap-on parentReset\n"
+                     "tap-on resetConfirm\nwait 12000\n" +
+                     openPage + "dump\n",
+                 "Linux", "", "env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8");
     ASSERT_EQ(r.status(), 0) << r.raw();
     const auto dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 2u);

@@ -1,5 +1,6 @@
 // The grown-ups' way through the real binary: the gate's events, gate-solve, the switches'
 // muted events and a reset, across runs on the same data.db.
+#include "scenes/parents/grown_up_texts.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace lv::test::e2e {
@@ -69,6 +70,45 @@ TEST_F(ParentFlow, GateSolveWithNoGateIsAnErrorAndTheRunGoesOn) {
     ASSERT_EQ(r.errors().size(), 1u);
     EXPECT_EQ(r.errors()[0]["message"], "gate-solve: no parent gate is shown");
     EXPECT_EQ(r.dumps().size(), 1u);
+}
+
+// The gate, the parent area and the reset question are read by the grown-up: they follow the
+// system's language (LC_ALL, then LC_MESSAGES, then LANG), not the child's.
+TEST_F(ParentFlow, GrownUpTextsFollowTheSystemsLanguageWhateverTheChildsLanguage) {
+    struct Case {
+        const char* environment;
+        int language;
+    };
+    const Case cases[] = {
+        {"LANG=en_GB.UTF-8", 3},
+        {"LANG=ms_MY.UTF-8", 4},
+        {"LANG=zh_CN.UTF-8", 5},
+        {"LANG=fr_FR.UTF-8", 3},
+        {"LANG=C", 3},
+        {"", 3},
+        {"LC_ALL=zh_TW.UTF-8 LANG=ms_MY.UTF-8", 5},
+        {"LC_MESSAGES=ms_MY.UTF-8 LANG=zh_CN.UTF-8", 4},
+        {"LC_ALL= LC_MESSAGES= LANG=ms", 4},
+    };
+    for (const Case& c : cases) {
+        for (const char* child : {"3", "4", "5"}) {
+            SCOPED_TRACE(std::string(c.environment) + ", child " + child);
+            store({{"languageValue", child}});
+            auto r = run(
+                "tap-on infoButton\ntap-on parentButton\ndump\ngate-solve\n"
+                "tap-on parentReset\ndump\n",
+                "Linux", "", std::string("env -u LC_ALL -u LC_MESSAGES -u LANG ") + c.environment);
+            ASSERT_EQ(r.status(), 0) << r.raw();
+            const GrownUpTexts& texts = grownUpTexts(c.language);
+            const auto dumps = r.dumps();
+            ASSERT_EQ(dumps.size(), 2u);
+            const std::string asked = frontMost(dumps[0], "gateQuestion").value()["text"];
+            EXPECT_EQ(asked.rfind(texts.pleaseType, 0), 0u) << asked;
+            EXPECT_TRUE(shows(dumps[0], texts.forGrownUps));
+            EXPECT_TRUE(shows(dumps[1], texts.resetQuestion));
+            EXPECT_EQ(frontMost(dumps[1], "parentReset").value()["label"], texts.reset);
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "tests/e2e/e2e_support.h"
@@ -219,6 +221,113 @@ TEST_F(QuizFlow, ResultEntranceTimings) {
     EXPECT_EQ(frontMost(r.dumpAt(12500), "SharePopup/shareFacebook.png").value()["label"],
               "Share to Facebook");
     EXPECT_EQ(r.dumpAt(12500)["elements"].back().value("label", ""), "Share to Facebook");
+}
+
+// Each house word in its three languages, from the voices' own list: English word to the room
+// and the words at language index 3, 4 and 5.
+struct HouseWord {
+    std::string room;
+    std::map<std::string, std::string> byCode;  // "en", "my", "cn"
+};
+std::map<std::string, HouseWord> houseWords() {
+    std::ifstream in(std::string(LUMAVOC_SOURCE_DIR) + "/tools/voices/words.txt");
+    std::map<std::string, HouseWord> words;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string room, en, my, cn;
+        std::getline(fields, room, '|');
+        std::getline(fields, en, '|');
+        std::getline(fields, my, '|');
+        std::getline(fields, cn, '|');
+        words[en] = {room, {{"en", en}, {"my", my}, {"cn", cn}}};
+    }
+    return words;
+}
+
+// Which answer button glows in a dump, 0 for none; -1 when more than one does.
+int litAnswer(const Json& dump) {
+    int lit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto button = frontMost(dump, kAnswers[i]);
+        if (button && (*button)["image"] == "quiz/quiz_answer_lit.png") lit = lit ? -1 : i + 1;
+    }
+    return lit;
+}
+
+TEST_F(QuizFlow, TheQuestionThenEachAnswerIsHeardInTurnWhileItsButtonGlows) {
+    const auto words = houseWords();
+    ASSERT_EQ(words.size(), 30u);
+    const std::pair<const char*, const char*> languages[] = {{"3", "en"}, {"4", "my"}, {"5", "cn"}};
+    for (const auto& [stored, code] : languages) {
+        SCOPED_TRACE(code);
+        store({{"Living Hall", "6"},
+               {"Bedroom", "6"},
+               {"Bathroom", "6"},
+               {"Kitchen", "6"},
+               {"Garden", "6"},
+               {"languageValue", stored}});
+        // A dump every 100 ms while the question and its answers are read; then the picture is
+        // tapped and it is all read again.
+        std::string script = "tap-on Quiz\n";
+        for (int i = 0; i < 90; ++i) script += "wait 100\ndump\n";
+        script += "tap 252 465\nwait 9000\n";
+        auto r = run(script);
+        ASSERT_EQ(r.status(), 0) << r.raw();
+        const auto dumps = r.dumps();
+        std::vector<std::string> expected;
+        for (int i = 0; i < 4; ++i) {
+            const std::string label = frontMost(dumps.at(0), kAnswers[i]).value()["label"];
+            ASSERT_TRUE(words.contains(label)) << label;
+            const HouseWord& word = words.at(label);
+            expected.push_back(word.room + "/" + word.byCode.at(code) + "-" + code + ".mp3");
+        }
+        // The sounds after the menu's click: the question at 800 ms, then the four answers in
+        // the order of their buttons, each after the one before; the same again after the tap
+        // on the picture at 9000 ms.
+        std::vector<Json> heard;
+        for (const auto& s : r.events("sound")) {
+            if (s["file"] != "Sound/enterMenu.mp3") heard.push_back(s);
+        }
+        ASSERT_EQ(heard.size(), 10u) << r.raw();
+        for (int round = 0; round < 2; ++round) {
+            const auto* line = &heard[round * 5];
+            const std::string question = line[0]["file"];
+            EXPECT_EQ(question.rfind("Sound/prompts/", 0), 0u) << question;
+            EXPECT_NE(question.find("-" + std::string(code) + ".mp3"), std::string::npos);
+            EXPECT_EQ(line[0]["t"], round == 0 ? 800 : 9000);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(line[i + 1]["file"], expected[i]) << i;
+                EXPECT_GT(line[i + 1]["t"].get<double>(), line[i]["t"].get<double>()) << i;
+            }
+        }
+        // While an answer is read its button glows, and no other.
+        for (const auto& dump : dumps) {
+            const double t = dump["t"];
+            int reading = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (t >= heard[i + 1]["t"].get<double>()) reading = i + 1;
+            }
+            if (reading < 4) {
+                EXPECT_EQ(litAnswer(dump), reading) << "at " << t;
+            }
+        }
+        EXPECT_EQ(litAnswer(dumps.back()), 0);
+    }
+}
+
+TEST_F(QuizFlow, AnAnswerIsChosenWithOneTapWhileTheAnswersAreReadAndTheReadingStops) {
+    auto r = run("tap-on Quiz\nwait 2500\ntap-on thirdAnswerButton\nwait 100\ndump\nwait 5000\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(r.countPrinted("quiz: thirdAnswerButton tapped on question 1"), 1);
+    EXPECT_EQ(litAnswer(r.lastDump()), 0);
+    // Nothing is read after the chosen sound until the next question comes at 2000 ms.
+    for (const auto& s : r.events("sound")) {
+        const double t = s["t"];
+        if (t > 2500 && t < 2500 + 2000) {
+            ADD_FAILURE() << "heard after choosing: " << s.dump();
+        }
+    }
 }
 
 }  // namespace

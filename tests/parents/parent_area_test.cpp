@@ -15,9 +15,10 @@ namespace {
 class ParentArea : public ::testing::Test {
   protected:
     // A run on the same data.db, as the next start of the app.
-    std::unique_ptr<TestApp> start(const std::string& platform = "Linux") {
-        return std::make_unique<TestApp>(
-            TestAppConfig{.platform = platform, .dataDir = store.dir.path()});
+    std::unique_ptr<TestApp> start(const std::string& platform = "Linux",
+                                   const std::string& systemLanguage = "en_GB.UTF-8") {
+        return std::make_unique<TestApp>(TestAppConfig{
+            .platform = platform, .dataDir = store.dir.path(), .userLanguage = systemLanguage});
     }
     static void openArea(TestApp& app) {
         app.tapOn("infoButton");
@@ -41,12 +42,15 @@ class ParentArea : public ::testing::Test {
     PreparedStore store{seededRows({{"Living Hall", "6"}})};
 };
 
-TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheStoredLanguage) {
-    for (int language : {3, 4, 5}) {
-        SCOPED_TRACE(language);
-        execSql(store.db(), "UPDATE sceneData SET value=" + std::to_string(language) +
+TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheSystemsLanguageNotTheChilds) {
+    const std::pair<const char*, int> systems[] = {
+        {"en_US.UTF-8", 3}, {"ms_MY.UTF-8", 4}, {"zh_CN.UTF-8", 5}};
+    for (const auto& [system, language] : systems) {
+        SCOPED_TRACE(system);
+        // The child learns another language than the grown-up reads.
+        execSql(store.db(), "UPDATE sceneData SET value=" + std::to_string(language % 3 + 3) +
                                 " WHERE sceneName='languageValue'");
-        auto app = start();
+        auto app = start("Linux", system);
         openArea(*app);
         const GrownUpTexts& texts = grownUpTexts(language);
         for (const char* text : {texts.forGrownUps, texts.music, texts.sounds, texts.banner}) {
@@ -167,7 +171,7 @@ TEST_F(ParentArea, ResetGoesBackToAFirstRunKeepingTheFileAndTheChoices) {
             "UPDATE sceneData SET value=6 WHERE sceneName IN ('Bedroom','Bathroom','Kitchen',"
             "'Garden'); UPDATE sceneData SET value=5 WHERE sceneName='languageValue';"
             "INSERT INTO sceneData VALUES (NULL, 'scenetutorial','1');");
-    auto app = start("iPhone OS");
+    auto app = start("iPhone OS", "zh_TW.UTF-8");
     // A room left for the menu stays held behind it until the reset.
     app->tapOn("Living Room");
     app->advance(600);

@@ -265,23 +265,38 @@ TEST(ParentalGate, FirstRunTutorialTimersRunOnBeneathTheGate) {
     EXPECT_TRUE(app.find("parentGate").has_value());
 }
 
-// The question in the child's language, the number in its words, and nothing but digits on
-// the keys.
-TEST(ParentalGate, AsksInTheStoredLanguage) {
-    for (int language : {3, 4, 5}) {
-        SCOPED_TRACE(language);
-        PreparedStore store(seededRows({{"languageValue", std::to_string(language)}}));
-        TestApp app({.dataDir = store.dir.path()});
-        app.tapOn("infoButton");
-        app.tapOn("parentButton");
-        const auto asked = askedNumber(app);
-        ASSERT_TRUE(asked);
-        EXPECT_EQ((*app.find("gateQuestion"))["text"], gateQuestion(*asked, language));
-        EXPECT_TRUE(app.find(grownUpTexts(language).forGrownUps).has_value());
-        for (int d = 0; d <= 9; ++d) {
-            EXPECT_EQ((*app.find("gateDigit" + std::to_string(d)))["label"], std::to_string(d));
+// The question in the grown-up's language, the system's, whatever the child learns; the
+// number in its words, and nothing but digits on the keys.
+TEST(ParentalGate, AsksInTheSystemsLanguageWhateverTheChildsLanguage) {
+    const std::pair<const char*, int> systems[] = {
+        {"en_GB.UTF-8", 3}, {"ms_MY.UTF-8", 4}, {"zh_CN.UTF-8", 5}, {"", 3}};
+    for (const auto& [system, language] : systems) {
+        for (const char* child : {"3", "4", "5"}) {
+            SCOPED_TRACE(std::string(system) + ", child " + child);
+            PreparedStore store(seededRows({{"languageValue", child}}));
+            TestApp app({.dataDir = store.dir.path(), .userLanguage = system});
+            app.tapOn("infoButton");
+            app.tapOn("parentButton");
+            const auto asked = askedNumber(app);
+            ASSERT_TRUE(asked);
+            EXPECT_EQ((*app.find("gateQuestion"))["text"], gateQuestion(*asked, language));
+            EXPECT_TRUE(app.find(grownUpTexts(language).forGrownUps).has_value());
+            for (int d = 0; d <= 9; ++d) {
+                EXPECT_EQ((*app.find("gateDigit" + std::to_string(d)))["label"], std::to_string(d));
+            }
         }
     }
+}
+
+TEST(ParentalGate, TheSystemsLanguageIsReadFromItsLocaleOrTag) {
+    const std::pair<const char*, int> names[] = {
+        {"ms_MY.UTF-8", 4}, {"ms", 4},           {"MS-my", 4},     {"zh_CN.UTF-8", 5},
+        {"zh-Hant-TW", 5},  {"zh_CN@pinyin", 5}, {"ZH", 5},        {"en_US.UTF-8", 3},
+        {"C", 3},           {"POSIX", 3},        {"", 3},          {"msa_XX", 3},
+        {"zhx", 3},         {"fr_FR.UTF-8", 3},  {"_ms.UTF-8", 3}, {"@zh", 3},
+    };
+    for (const auto& [name, language] : names)
+        EXPECT_EQ(languageOfSystemName(name), language) << name;
 }
 
 TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {

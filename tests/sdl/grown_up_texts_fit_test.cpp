@@ -71,10 +71,13 @@ class GrownUpTextsFit : public ::testing::Test {
 };
 
 TEST_F(GrownUpTextsFit, InEveryLanguage) {
-    for (int language : {3, 4, 5}) {
+    // The grown-ups' texts follow the system's language.
+    const std::pair<int, const char*> systems[] = {
+        {3, "en_GB.UTF-8"}, {4, "ms_MY.UTF-8"}, {5, "zh_CN.UTF-8"}};
+    for (const auto& [language, system] : systems) {
         SCOPED_TRACE(language);
-        PreparedStore store(seededRows({{"languageValue", std::to_string(language)}}));
-        TestApp app({.dataDir = store.dir.path()});
+        PreparedStore store(seededRows());
+        TestApp app({.dataDir = store.dir.path(), .userLanguage = system});
         app.advance(11000);
         app.tapOn("infoButton");
         checkFrom(app, "parentButton", 477, language);
@@ -119,11 +122,11 @@ TEST_F(GrownUpTextsFit, TheParentsPageInEveryLanguage) {
         }
         progress->addTimePlayed({"2026-12-30", 100 * 3600});
     }
-    for (int language : {3, 4, 5}) {
+    const std::pair<int, const char*> systems[] = {
+        {3, "en_GB.UTF-8"}, {4, "ms_MY.UTF-8"}, {5, "zh_CN.UTF-8"}};
+    for (const auto& [language, system] : systems) {
         SCOPED_TRACE(language);
-        execSql(store.db(), "UPDATE sceneData SET value=" + std::to_string(language) +
-                                " WHERE sceneName='languageValue'");
-        TestApp app({.dataDir = store.dir.path()});
+        TestApp app({.dataDir = store.dir.path(), .userLanguage = system});
         app.advance(11000);
         app.tapOn("infoButton");
         app.tapOn("parentButton");

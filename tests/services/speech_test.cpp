@@ -142,6 +142,35 @@ TEST_F(SpeechTest, HushStopsOnlyAPromptThatIsStillSpeaking) {
     EXPECT_EQ(sound.log, (std::vector<std::string>{"0 speak prompt.mp3", "1000 stop"}));
 }
 
+TEST_F(SpeechTest, LinesOfAPromptFollowEachOtherAndAWordPutsTheNextOneBack) {
+    std::vector<std::string> started;
+    const auto onLine = [&](std::size_t i, double ms) {
+        started.push_back(std::to_string(i) + ":" + std::to_string(static_cast<int>(ms)));
+    };
+    speech.prompt({"other.mp3", "word.mp3", "other.mp3"}, room(), onLine);
+    at(700);                    // inside the second line, which ends at 1300
+    speech.word("prompt.mp3");  // a long word: ends at 3700
+    at(6000);
+    EXPECT_EQ(sound.log,
+              (std::vector<std::string>{"0 speak other.mp3", "500 speak word.mp3", "700 stop",
+                                        "700 play prompt.mp3", "3700 speak other.mp3"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"0:500", "1:800", "2:500"}));
+}
+
+TEST_F(SpeechTest, TheSameLinesAskedAgainGoOnWhereTheyAreButHushStopsThemAll) {
+    const std::vector<std::string> lines = {"other.mp3", "word.mp3"};
+    speech.prompt(lines, room());
+    at(600);
+    speech.prompt(lines, room());  // still being read: not started over
+    at(2000);
+    speech.prompt(lines, room());  // over: read again
+    at(2100);
+    speech.hush();
+    at(5000);
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"0 speak other.mp3", "500 speak word.mp3",
+                                                   "2000 speak other.mp3", "2100 stop"}));
+}
+
 TEST(PromptNames, QuestionKeysAndFiles) {
     const std::pair<const char*, const char*> keys[] = {
         {"What is this?", "what-is-this"},

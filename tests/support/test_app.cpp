@@ -44,6 +44,7 @@ TestApp::TestApp(TestAppConfig config) {
     o.tempDir = tempDir_;
     o.assets = config.assets;
     o.settings = config.settings;
+    o.userLanguage = config.userLanguage;
     app_ = std::make_unique<HeadlessApp>(o, out_);
     app_->start(makeAppStarter({.beforeStart = [this](App& app) { context_ = &app.context(); }}));
     collect();

@@ -40,6 +40,9 @@ struct TestAppConfig {
     std::optional<std::string> tempDir;  // none: a fresh directory for this app
     std::string assets = LUMAVOC_SOURCE_DIR "/assets";
     std::optional<std::string> settings;
+    // The system's language the grown-ups' texts follow; none: the test process's own.
+    // English by default, whatever the machine running the tests says.
+    std::optional<std::string> userLanguage = std::string("en_GB.UTF-8");
 };
 
 // The real app on the headless backend, in process, driven by the same commands as a script.

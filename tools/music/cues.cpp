@@ -108,8 +108,8 @@ AudioBuffer makeUnlock(int sampleRate) {
                        .frequency = *noteFrequency("E5"),
                        .gain = 0.7,
                        .timbre = Timbre::Chime},
-                      {.start = 0.11,
-                       .length = 0.1,
+                      {.start = 0.1,
+                       .length = 0.06,
                        .frequency = *noteFrequency("B5"),
                        .timbre = Timbre::Chime}},
                      0.5);

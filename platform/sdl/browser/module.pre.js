@@ -396,6 +396,23 @@
     addRunDependency('lumavoc-storage');
     Module.lumavocMountStorage('/data', function () { removeRunDependency('lumavoc-storage'); });
   });
+  // The grown-ups' texts follow the browser's languages: the first of navigator.languages that
+  // the app has texts for (English, Malay, Chinese) becomes LANG, the variable the app reads on
+  // every system; none of them: no LANG, which is English.
+  Module.lumavocSystemLanguage = function (languages) {
+    var list = [].concat(languages || []);
+    for (var i = 0; i < list.length; i++) {
+      var code = String(list[i]).split(/[-_]/)[0].toLowerCase();
+      if (code === 'en' || code === 'ms' || code === 'zh') return String(list[i]).replace(/-/g, '_');
+    }
+    return undefined;
+  };
+  Module.preRun.push(function () {
+    var languages = typeof navigator === 'object' ? navigator.languages || [navigator.language] : [];
+    ENV.LC_ALL = undefined;
+    ENV.LC_MESSAGES = undefined;
+    ENV.LANG = Module.lumavocSystemLanguage(languages);
+  });
   // Saves the folder; a save asked for while one runs follows it.
   Module.lumavocFlush = function () {
     if (!storage.ready || storage.memoryOnly) return;
