@@ -31,14 +31,15 @@ constexpr double kTitleY = kSheetTop + 40;
 constexpr double kWordsFoundY = kSheetTop + 84;
 constexpr double kRoomY = kSheetTop + 132;
 constexpr double kFirstWordY = kSheetTop + 172;
-constexpr double kWordStep = 58;
+constexpr double kWordStep = 70;
 constexpr double kColumnStep = 186;
 constexpr Size kRoomBox{176, 28};
-constexpr Size kWordBox{176, 24};
-constexpr Size kStatusBox{176, 34};
-constexpr double kRoundsY = kSheetTop + 540;
-constexpr double kQuizY = kSheetTop + 584;
-constexpr double kPlayedY = kSheetTop + 650;
+constexpr Size kWordBox{176, 28};
+// Two lines: a word found in all three languages says so at length.
+constexpr Size kStatusBox{176, 40};
+constexpr double kRoundsY = kSheetTop + 600;
+constexpr double kQuizY = kSheetTop + 634;
+constexpr double kPlayedY = kSheetTop + 668;
 // The newest quiz runs that fit on one line.
 constexpr std::size_t kQuizRunsShown = 3;
 
@@ -165,7 +166,8 @@ void ProgressPage::addRoomColumn(const std::string& room, double x, const ChildP
         add(addText(v, shown, {x, y},
                     {.fontSize = 18, .color = layout::kInk, .bold = true, .box = kWordBox}));
         const std::string status = statusText(texts, stateOf(progress, room, english));
-        add(addText(v, status, {x, y + 26},
+        // The state's box starts where the word's ends.
+        add(addText(v, status, {x, y + kWordBox.h / 2 + kStatusBox.h / 2},
                     {.fontSize = 13, .color = layout::kInk, .box = kStatusBox}));
     }
 }

@@ -37,7 +37,7 @@ constexpr ProgressTexts kMalay{
     .button = "Kemajuan",
     .title = "Apa yang anak anda tahu",
     .wordsFound = "Perkataan dijumpai: %1 daripada %2",
-    .firstTry = "dijumpai pada cubaan pertama",
+    .firstTry = "dijumpai kali pertama",
     .afterHint = "dijumpai selepas petunjuk",
     .afterTries = "dijumpai pada cubaan lain",
     .notYet = "belum lagi",

@@ -133,7 +133,8 @@ TEST_F(GrownUpTextsFit, TheParentsPageInEveryLanguage) {
         app.cmd("gate-solve");
         app.tapOn("parentProgress");
         bool in = false;
-        for (const auto& e : app.dump()["elements"]) {
+        const Json page = app.dump();
+        for (const auto& e : page["elements"]) {
             in |= e.value("id", "") == "parentProgressPage";
             if (!in || e["kind"] != "text" || e["text"] == "") continue;
             const std::string text = e["text"];
@@ -142,7 +143,8 @@ TEST_F(GrownUpTextsFit, TheParentsPageInEveryLanguage) {
             // A column's texts wrap in boxes of a column's width; the rest are single lines.
             constexpr double kColumn = 176;
             if (w == kColumn) {
-                EXPECT_LE(std::ceil(wide / w) * size * 1.2, h + 1) << text;
+                // The app font's lines are about 1.4 of its size apart.
+                EXPECT_LE(std::ceil(wide / w) * size * 1.4, h) << text;
             } else {
                 EXPECT_LE(wide, kPageWidth - 2 * kRim) << text;
             }
