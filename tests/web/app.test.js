@@ -121,6 +121,7 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });
     await app.tapUntil(tab, 'parentButton', has, 'gateQuestion', { touch: true });
     await app.solveGate(tab, { touch: true });
+    await tab.waitForFunction(has, { timeout: 10000, polling: 100 }, 'parentProgress');
     await app.tapUntil(tab, 'parentProgress', has, 'parentWordsFound', { touch: true });
     const page = await app.dump(tab);
     const states = page.elements.map((e) => e.text || '').filter((text) => /^found /.test(text));
