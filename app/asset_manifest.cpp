@@ -12,6 +12,8 @@
 #include "scenes/menu/menu_layout.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
+#include "scenes/rooms/find_round.h"
+#include "scenes/common/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list.h"
@@ -114,6 +116,10 @@ AssetManifest buildAssetManifest(const std::string& assetsRoot, Console* console
     // What a locked card says: the room to finish first.
     for (const auto& button : menu::kChainButtons) {
         if (button.lockedBy) addPrompt(m, finishFirstPromptKey(button.lockedBy));
+    }
+    for (const char* key :
+         {FindRound::kQuestionPrompt, FindRound::kRightPrompt, FindRound::kTryAgainPrompt}) {
+        addPrompt(m, key);
     }
     return m;
 }

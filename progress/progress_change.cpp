@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/services/console.h"
+#include "progress/child_progress_sql.h"
 #include "progress/progress_store.h"
 #include "progress/room_names.h"
 #include "progress/sql_statement.h"
@@ -98,7 +99,9 @@ ChangeOutcome resetProgress(sqlite3* db) {
     // of a fresh install. sqlite_sequence exists once sceneData has been created.
     auto outcome = runPlain(db, "DELETE FROM sceneData");
     if (outcome.result != ChangeOutcome::Result::Done) return outcome;
-    return runPlain(db, "DELETE FROM sqlite_sequence WHERE name='sceneData'");
+    outcome = runPlain(db, "DELETE FROM sqlite_sequence WHERE name='sceneData'");
+    if (outcome.result != ChangeOutcome::Result::Done) return outcome;
+    return forgetChildProgress(db);
 }
 
 }  // namespace
@@ -119,6 +122,14 @@ const char* ProgressChange::purpose() const {
             return "writing the grown-ups' choices";
         case Kind::Reset:
             return "resetting the progress";
+        case Kind::WordFound:
+            return "recording a word found";
+        case Kind::RoundPlayed:
+            return "recording a round";
+        case Kind::QuizRunShown:
+            return "recording a quiz run";
+        case Kind::TimePlayed:
+            return "recording the time played";
     }
     return "writing";
 }
@@ -139,6 +150,14 @@ ChangeOutcome applyChange(sqlite3* db, const ProgressChange& change) {
             return writeParentChoices(db, change.choices);
         case ProgressChange::Kind::Reset:
             return resetProgress(db);
+        case ProgressChange::Kind::WordFound:
+            return recordWordFound(db, change.find);
+        case ProgressChange::Kind::RoundPlayed:
+            return recordRound(db, change.round);
+        case ProgressChange::Kind::QuizRunShown:
+            return recordQuizRun(db, change.quiz);
+        case ProgressChange::Kind::TimePlayed:
+            return addTimePlayed(db, change.played);
     }
     return {};
 }
@@ -183,6 +202,17 @@ ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Co
     return {};
 }
 
+namespace {
+
+// Two of these alike are two rounds, two runs, two stretches of play: both count.
+bool addsToACount(ProgressChange::Kind kind) {
+    using Kind = ProgressChange::Kind;
+    return kind == Kind::WordFound || kind == Kind::RoundPlayed || kind == Kind::QuizRunShown ||
+           kind == Kind::TimePlayed;
+}
+
+}  // namespace
+
 void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& change) {
     using Kind = ProgressChange::Kind;
     if (change.kind == Kind::Language || change.kind == Kind::ParentChoices) {
@@ -194,7 +224,8 @@ void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& chan
         std::erase_if(waiting, [](const ProgressChange& c) {
             return c.kind != Kind::CreateTables && c.kind != Kind::ParentChoices;
         });
-    } else if (std::find(waiting.begin(), waiting.end(), change) != waiting.end()) {
+    } else if (!addsToACount(change.kind) &&
+               std::find(waiting.begin(), waiting.end(), change) != waiting.end()) {
         return;
     }
     waiting.push_back(change);

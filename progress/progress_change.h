@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/child_progress.h"
 #include "progress/parent_choices.h"
 
 namespace lv {
@@ -22,11 +23,20 @@ struct ProgressChange {
         TutorialMarker,
         ParentChoices,
         Reset,
+        // The child's own record for the grown-ups, each adding to what is there.
+        WordFound,
+        RoundPlayed,
+        QuizRunShown,
+        TimePlayed,
     };
     Kind kind;
     std::string room;       // RoomFinished
     int language = 0;       // Language
     ParentChoices choices;  // ParentChoices
+    WordFind find;          // WordFound
+    RoundRecord round;      // RoundPlayed
+    QuizRun quiz;           // QuizRunShown
+    PlayedDay played;       // TimePlayed
 
     bool operator==(const ProgressChange&) const = default;
     // What the console calls it: "marking a room finished", ...
@@ -59,8 +69,9 @@ ChangeOutcome applyChange(sqlite3* db, const ProgressChange& change);
 ChangeOutcome writeChanges(sqlite3* db, std::vector<ProgressChange>& changes, Console& console);
 
 // Adds `change` to `waiting`, changes the file has not taken yet, in the order they were made.
-// A repeat of one already waiting is not kept twice; a language or grown-ups' choices write
-// replaces the one before it; a reset drops the progress rows' changes before it.
+// A repeat of one already waiting is not kept twice, unless it adds to a count (a word found,
+// a round, a quiz run, time played); a language or grown-ups' choices write replaces the one
+// before it; a reset drops the progress rows' changes before it.
 void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& change);
 
 // Whether an SQLite result code says the file could not take a write now, as opposed to the

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "progress/child_progress.h"
 #include "progress/parent_choices.h"
 
 namespace lv {
@@ -67,8 +68,16 @@ class ProgressStore {
     // looks at, so a store keeps working unchanged for a version without the parent area.
     virtual ParentChoices readParentChoices() = 0;
     virtual void writeParentChoices(const ParentChoices& choices) = 0;
-    // Back to a first run: every progress row goes, in one transaction, and the next menu
-    // seeds the store anew. The file stays, and so do the grown-ups' choices.
+    // The child's record for the grown-ups (child_progress.h), in tables of their own that the
+    // first write makes. A store without them reads as empty, says nothing and is not touched.
+    virtual void recordWordFound(const WordFind& find) = 0;
+    virtual void recordRound(const RoundRecord& round) = 0;
+    virtual void recordQuizRun(const QuizRun& run) = 0;
+    virtual void addTimePlayed(const PlayedDay& played) = 0;
+    virtual ChildProgress readChildProgress() = 0;
+
+    // Back to a first run: every progress row and the child's record go, in one transaction,
+    // and the next menu seeds the store anew. The file stays, and so do the grown-ups' choices.
     virtual void resetProgress() = 0;
     // True when this connection works on the run's memory instead of data.db.
     virtual bool inMemory() const = 0;

@@ -49,6 +49,12 @@ void SqlStatement::bindInt(int index, int value) {
     if (rc != SQLITE_OK) fail(rc, "cannot take its value");
 }
 
+void SqlStatement::bindInt64(int index, std::int64_t value) {
+    if (!ok()) return;
+    const int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK) fail(rc, "cannot take its value");
+}
+
 bool SqlStatement::nextRow() {
     if (!ok()) return false;
     const int rc = sqlite3_step(stmt_);
@@ -72,6 +78,16 @@ bool SqlStatement::run() {
 double SqlStatement::columnNumber(int column) const {
     // SQLite turns the seeded text '0' and the updated integer 6 alike into numbers.
     return sqlite3_column_double(stmt_, column);
+}
+
+std::int64_t SqlStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+std::string SqlStatement::columnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                : std::string();
 }
 
 }  // namespace lv

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace lv {
@@ -27,11 +28,15 @@ class SqlStatement {
     // Parameters count from 1.
     void bindText(int index, const std::string& text);
     void bindInt(int index, int value);
+    void bindInt64(int index, std::int64_t value);
     // Steps once: true when a row came back.
     bool nextRow();
     // Runs to the end; false on failure.
     bool run();
     double columnNumber(int column) const;
+    std::int64_t columnInt64(int column) const;
+    // Empty for NULL.
+    std::string columnText(int column) const;
 
   private:
     void prepare(const char* sql);

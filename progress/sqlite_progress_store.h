@@ -30,11 +30,17 @@ class SqliteProgressStore : public ProgressStore {
     void insertTutorialMarker() override;
     ParentChoices readParentChoices() override;
     void writeParentChoices(const ParentChoices& choices) override;
+    void recordWordFound(const WordFind& find) override;
+    void recordRound(const RoundRecord& round) override;
+    void recordQuizRun(const QuizRun& run) override;
+    void addTimePlayed(const PlayedDay& played) override;
+    ChildProgress readChildProgress() override;
     void resetProgress() override;
     bool inMemory() const override { return connection_ == Connection::Borrowed; }
 
   private:
     bool hasParentChoicesTable();
+    bool hasTable(const char* name);
     void write(const ProgressChange& change);
     void writeOnWriter(const ProgressChange& change);
     void writeToMemory(const ProgressChange& change, Console& console);

@@ -67,11 +67,13 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
       facebook_(rec_),
       downloader_(rec_, system_.tempDir()),
       gates_(rec_),
+      finds_(rec_),
       measured_(backend.metrics ? *backend.metrics : estimate_),
       backend_(backend),
       services_{engine_, sound_,  system_,   console_,   facebook_,     downloader_,
                 ads_,    random_, measured_, Settings{}, options.assets} {
     services_.gates = &gates_;
+    services_.finds = &finds_;
     services_.mutedForRun = options.mute;
     if (options.settings) services_.settings = Settings::load(*options.settings, &console_);
     for (const auto& dir : {system_.documentsDir(), system_.tempDir()}) {

@@ -46,6 +46,7 @@ class HeadlessApp {
     ScriptedFacebook facebook_;
     ScriptedDownloader downloader_;
     RecordedGates gates_;
+    RecordedFinds finds_;
     MtRandom random_;
     EstimatedTextMetrics estimate_;
     MeasureCache measured_;

@@ -87,6 +87,18 @@ void RecordedGates::gate(GateState state, const std::string& guarding, const std
     rec_.event("gate", {{"state", name}, {"for", guarding}});
 }
 
+void RecordedFinds::find(FindState state, const std::string& word, std::optional<int> firstTry) {
+    const char* name = state == FindState::Asked   ? "asked"
+                       : state == FindState::Right ? "right"
+                       : state == FindState::Wrong ? "wrong"
+                       : state == FindState::Done  ? "done"
+                                                   : "left";
+    Json fields = {{"state", name}};
+    if (!word.empty()) fields["word"] = word;
+    if (firstTry) fields["firstTry"] = *firstTry;
+    rec_.event("find", fields);
+}
+
 void ScriptedFacebook::login(const std::string& appId, const std::vector<std::string>& permissions,
                              FacebookListener listener) {
     listener_ = std::move(listener);

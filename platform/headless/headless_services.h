@@ -12,6 +12,7 @@
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
+#include "platform/services/find_watcher.h"
 #include "platform/services/gate_watcher.h"
 #include "platform/services/sound.h"
 #include "platform/services/system.h"
@@ -103,6 +104,16 @@ class RecordedGates : public GateWatcher {
   private:
     Recorder& rec_;
     std::optional<std::string> answer_;
+};
+
+// Prints each question of the listening game as its "find" event.
+class RecordedFinds : public FindWatcher {
+  public:
+    explicit RecordedFinds(Recorder& rec) : rec_(rec) {}
+    void find(FindState state, const std::string& word, std::optional<int> firstTry) override;
+
+  private:
+    Recorder& rec_;
 };
 
 // A Facebook client answered by the script: fb-login, fb-cancel, fb-respond.

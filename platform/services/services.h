@@ -9,6 +9,7 @@
 #include "platform/services/console.h"
 #include "platform/services/downloader.h"
 #include "platform/services/facebook.h"
+#include "platform/services/find_watcher.h"
 #include "platform/services/gate_watcher.h"
 #include "platform/services/random.h"
 #include "platform/services/settings.h"
@@ -35,6 +36,7 @@ struct Services {
     Settings settings;
     std::string assetsRoot;
     GateWatcher* gates = nullptr;  // none: nobody watches the parental gates
+    FindWatcher* finds = nullptr;  // none: nobody watches the listening game
     // --mute: music and sounds are off for this run, whatever the stored choices say.
     bool mutedForRun = false;
     // Where the progress file is written; none: on the event thread, each change as it is made

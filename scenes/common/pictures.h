@@ -24,6 +24,9 @@ inline constexpr Picture kLanguageButton{"changeLanguage.png", {195.6, 78.8}};
 inline constexpr Picture kLanguageButtonPressed{"changeLanguage-Over.png", {195.6, 78.8}};
 inline constexpr Picture kMakerLogo{"quorvixLogo.png", {278.57, 71.43}};
 inline constexpr Picture kHouseBanner{"houseBanner.png", {300, 40}};
+inline constexpr Picture kFindButton{"findButton.png", {96, 96}};
+inline constexpr Picture kFindButtonPressed{"findButton-Over.png", {96, 96}};
+inline constexpr Picture kFindStar{"findStar.png", {72, 72}};
 // One star of the burst over a finished room's page; white, tinted by the app.
 inline constexpr Picture kCelebrationStar{"celebrationStar.png", {64, 64}};
 
@@ -93,6 +96,9 @@ inline constexpr std::array kFixed{
     kLanguageButtonPressed,
     kMakerLogo,
     kHouseBanner,
+    kFindButton,
+    kFindButtonPressed,
+    kFindStar,
     kCelebrationStar,
     kInfoButton,
     kInfoButtonPressed,

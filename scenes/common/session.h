@@ -20,6 +20,8 @@ struct Session {
     std::optional<int> quizNumber;
     std::optional<int> questionNumber;
     std::map<int, std::string> answerResult;  // question number to the chosen text
+    // The clock time the quiz run began, for the time played that its result records.
+    std::optional<double> quizStartedAt;
     UserData userData;
     // A room that was not finished when it was entered and has been finished since: the menu
     // plays the lock opening of the card it unlocks, once, and clears this.

@@ -8,6 +8,7 @@
 #include "scenes/common/pictures.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
+#include "scenes/parents/progress_texts.h"
 
 namespace lv {
 
@@ -22,9 +23,12 @@ constexpr Size kSwitchLabelBox{330, 30};
 constexpr double kSwitchLabelX = layout::kPanelLeft + 44 + kSwitchLabelBox.w / 2;
 constexpr Size kToggle = pictures::kToggleOn.size;
 constexpr double kToggleX = layout::kPanelRight - 52 - kToggle.w / 2;
-constexpr Point kResetAt{layout::kCentre.x, layout::kPanelTop + 340};
-// Under the reset, while the progress cannot be stored: small, but on the panel itself.
-constexpr Point kNotSavedAt{layout::kCentre.x, layout::kPanelTop + 390};
+// The way to what the child knows, beside the reset.
+constexpr double kBottomButtonsGap = 224;
+constexpr Point kProgressAt{layout::kCentre.x - kBottomButtonsGap / 2, layout::kPanelTop + 340};
+constexpr Point kResetAt{layout::kCentre.x + kBottomButtonsGap / 2, layout::kPanelTop + 340};
+// Under the buttons, while the progress cannot be stored: small, but on the panel itself.
+constexpr Point kNotSavedAt{layout::kCentre.x, layout::kPanelTop + 395};
 constexpr Size kNotSavedBox{480, 44};
 
 // The confirmation: the info pop-up's board, smaller than the area's, in front of it.
@@ -56,7 +60,7 @@ struct ParentArea::Switch {
 };
 
 ParentArea::ParentArea(AppContext& ctx, Scene& owner, ProgressStore& store)
-    : ctx_(ctx), owner_(owner), store_(store) {}
+    : ctx_(ctx), owner_(owner), store_(store), progressPage_(ctx, owner, store) {}
 
 ParentArea::~ParentArea() = default;
 
@@ -72,6 +76,11 @@ void ParentArea::open() {
     addSwitch("parentMusic", texts.music, &ParentChoices::music, kFirstSwitchY);
     addSwitch("parentSounds", texts.sounds, &ParentChoices::sounds, kFirstSwitchY + kSwitchGap);
     addSwitch("parentBanner", texts.banner, &ParentChoices::banner, kFirstSwitchY + 2 * kSwitchGap);
+    auto progressButton =
+        wideButton("parentProgress", pictures::kKeepButton, pictures::kKeepButtonPressed,
+                   kProgressAt, progressTexts(language_).button);
+    progressButton.onRelease = [this] { progressPage_.open(language_); };
+    elements_.push_back(addButton(v, std::move(progressButton)));
     auto resetButton = wideButton("parentReset", pictures::kResetButton,
                                   pictures::kResetButtonPressed, kResetAt, texts.reset);
     resetButton.onRelease = [this] { askReset(); };
@@ -114,6 +123,7 @@ void ParentArea::flip(Switch& which) {
 }
 
 void ParentArea::close() {
+    progressPage_.close();
     closeConfirmation();
     for (auto& node : elements_) node->removeFromParent();
     elements_.clear();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/node.h"
 #include "progress/parent_choices.h"
+#include "scenes/parents/progress_page.h"
 
 namespace lv {
 
@@ -14,7 +15,8 @@ class Scene;
 
 // The grown-ups' own panel, behind the parental gate: music, sounds and spoken words, and the
 // rooms' banner switched on and off, and the progress reset after a confirmation. Choices are
-// written to the store the moment they change and hold from then on.
+// written to the store the moment they change and hold from then on. Its progress button opens
+// what the child knows.
 class ParentArea {
   public:
     ParentArea(AppContext& ctx, Scene& owner, ProgressStore& store);
@@ -42,6 +44,7 @@ class ParentArea {
     std::vector<NodePtr> elements_;
     std::vector<NodePtr> confirmation_;
     std::vector<std::unique_ptr<Switch>> switches_;
+    ProgressPage progressPage_;
 };
 
 }  // namespace lv

@@ -5,6 +5,7 @@
 #include "platform/engine/display.h"
 #include "scenes/common/controls.h"
 #include "scenes/common/pictures.h"
+#include "scenes/common/played_time.h"
 #include "scenes/common/scene_names.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/share/congratulations_popup.h"
@@ -63,6 +64,7 @@ class QuizResultScene : public Scene {
                           answer + "\"");
         }
         set_ = loadQuestionSet(setNumber, ctx_.services);
+        if (ctx_.session.quizNumber) recordRun(setNumber);
     }
 
     void create(const SceneParams&) override {
@@ -109,6 +111,24 @@ class QuizResultScene : public Scene {
     }
 
   private:
+    // For the parents' page: how the run went, and how long it took.
+    void recordRun(int setNumber) {
+        int right = 0;
+        for (const auto& [question, answer] : ctx_.session.answerResult) {
+            right += answer == set_.correctAnswer(question);
+        }
+        const std::int64_t now = ctx_.services.system.wallClockSeconds();
+        auto store = ctx_.openProgress();
+        store->recordQuizRun(
+            {.quiz = setNumber, .right = right, .questions = kQuestionsPerRun, .at = now});
+        if (ctx_.session.quizStartedAt) {
+            const double ms = ctx_.engine.timeline().now() - *ctx_.session.quizStartedAt;
+            const auto seconds = static_cast<std::int64_t>(ms / 1000);
+            if (seconds > 0) store->addTimePlayed({localDay(now), seconds});
+            ctx_.session.quizStartedAt.reset();
+        }
+    }
+
     void leaveForMenu() { ctx_.standardSceneChange(scene::kMenu); }
 
     void showPopup() {

@@ -43,6 +43,7 @@ class QuizScene : public Scene {
     explicit QuizScene(AppContext& ctx)
         : ctx_(ctx), timeline_(ctx.engine.timeline()), answerVoices_(ctx.services) {
         ctx_.session.answerResult.clear();
+        ctx_.session.quizStartedAt = ctx.engine.timeline().now();
         const int setNumber =
             chooseQuizSet(ctx_.session, ctx_.services.random, ctx_.services.console,
                           ctx_.services.system.wallClockSeconds());

@@ -18,6 +18,9 @@ inline constexpr Point kBinderAt{506, 384};
 inline constexpr Point kLanguageButtonAt{0.63 * kCanvasWidth, 41};
 
 inline constexpr Size kObjectButton{128, 128};
+
+// The listening game's button lies between the middle row's two buttons.
+inline constexpr Point kFindButtonAt{773, 403.1};
 inline constexpr double kWordSize = 32;
 
 // Dark and very slightly transparent until the object has been tapped.

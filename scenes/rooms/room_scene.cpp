@@ -67,6 +67,8 @@ void RoomScene::create(const SceneParams&) {
     // A grown-up may have switched the banner off in the parent area.
     if (store_->readParentChoices().banner) startBanner();
     scheduleTutorial();
+    enteredAt_ = ctx_.engine.timeline().now();
+    scheduleFindButton();
 }
 
 void RoomScene::prefetchTapPictures() {
@@ -241,6 +243,22 @@ void RoomScene::scheduleTutorial() {
 }
 
 void RoomScene::onObjectTapped(int position) {
+    // In a round, a tap is an answer; between its questions it only shows and says the object,
+    // since a round writes nothing into the room's progress.
+    if (round_ && round_->tapped(position)) return;
+    if (round_ && round_->running()) {
+        animate(position);
+        speak(position);
+        return;
+    }
+    animate(position);
+    done_[position - 1] = true;
+    buttons_[position - 1]->tint = kNoTint;
+    speak(position);
+    testCompletion();
+}
+
+void RoomScene::animate(int position) {
     wiggle(*buttons_[position - 1]);
     std::visit(
         [this, position](const auto& effect) {
@@ -258,10 +276,6 @@ void RoomScene::onObjectTapped(int position) {
             }
         },
         def_.objects[position - 1].effect);
-    done_[position - 1] = true;
-    buttons_[position - 1]->tint = kNoTint;
-    speak(position);
-    testCompletion();
 }
 
 void RoomScene::wiggle(ButtonNode& button) {
@@ -342,6 +356,7 @@ void RoomScene::changeLanguage() {
     showWords();
     preloadWords();
     languageButton_->label = language::name(language_);
+    if (round_) round_->languageChanged();
 }
 
 void RoomScene::showWords() {
@@ -355,6 +370,8 @@ void RoomScene::showWords() {
 }
 
 void RoomScene::goToMenu() {
+    if (round_) round_->leave();
+    recordTimePlayed();
     ctx_.services.ads.hide();
     ctx_.standardSceneChange(scene::kMenu);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/scene.h"
 #include "scenes/common/app_context.h"
+#include "scenes/rooms/find_round.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_tutorial.h"
 #include "scenes/rooms/word_list.h"
@@ -38,6 +39,7 @@ class RoomScene : public Scene {
     void scheduleTutorial();
 
     void onObjectTapped(int position);
+    void animate(int position);
     void wiggle(ButtonNode& button);
     void startSprite(int position, const SpriteEffect& effect);
     void blinkOverlay();
@@ -47,6 +49,12 @@ class RoomScene : public Scene {
     void changeLanguage();
     void showWords();
     void goToMenu();
+
+    // The listening game, in a finished room only.
+    void scheduleFindButton();
+    void startRound();
+    void showRoundStars(int firstTry);
+    void recordTimePlayed();
 
     std::string inRoom(const std::string& file) const;
     const WordItem* item(int position) const { return words_.item(position); }
@@ -72,6 +80,10 @@ class RoomScene : public Scene {
     std::array<std::shared_ptr<TextNode>, 6> labels_;
     std::shared_ptr<ButtonNode> menuButton_, languageButton_;
     std::optional<RoomTutorial> tutorial_;
+    std::optional<FindRound> round_;
+    std::shared_ptr<ButtonNode> findButton_;
+    std::vector<NodePtr> roundStars_;
+    double enteredAt_ = 0;  // clock time
 };
 
 std::unique_ptr<Scene> makeRoomScene(AppContext& ctx, const std::string& roomName);

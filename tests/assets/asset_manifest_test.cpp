@@ -78,9 +78,9 @@ TEST_F(AssetManifestTest, EveryPictureShipsAtItsSize) {
 TEST_F(AssetManifestTest, EverySoundShips) {
     // Three voices for each of the thirty objects, the music and five cues (menu click, answer,
     // cheer, locked card, lock opening), and the spoken prompts in three languages: two
-    // tutorials, the 17 questions the shipped sets ask, "Well done!" and the five lines of the
-    // locked cards.
-    EXPECT_EQ(manifest.sounds.size(), 5u * 6u * 3u + 6u + (2u + 17u + 1u + 5u) * 3u);
+    // tutorials, the 17 questions the shipped sets ask, "Well done!", the five lines of the
+    // locked cards and the listening game's three lines.
+    EXPECT_EQ(manifest.sounds.size(), 5u * 6u * 3u + 6u + (2u + 17u + 1u + 5u + 3u) * 3u);
     for (const auto& s : manifest.sounds) {
         EXPECT_TRUE(std::filesystem::is_regular_file(kAssets + "/" + s)) << s;
         EXPECT_GT(std::filesystem::file_size(kAssets + "/" + s), 500u) << s;

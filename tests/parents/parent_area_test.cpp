@@ -66,7 +66,7 @@ TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheSystemsLanguageNotTheChilds
         EXPECT_EQ(app->dump()["elements"].back()["id"], "parentReset");
 
         // Closing takes the whole area away and leaves the info pop-up as it was.
-        const auto withPopUp = app->dump()["elements"].size() - 1 - 1 - 1 - 1 - 3 * 2 - 1;
+        const auto withPopUp = app->dump()["elements"].size() - 1 - 1 - 1 - 1 - 3 * 2 - 1 - 1;
         app->tapOn("parentClose");
         EXPECT_EQ(app->dump()["elements"].size(), withPopUp);
         EXPECT_FALSE(app->find("parentMusic").has_value());

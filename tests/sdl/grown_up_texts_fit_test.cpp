@@ -11,9 +11,13 @@
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/font_locator.h"
+#include "progress/progress_store.h"
 #include "scenes/parents/grown_up_texts.h"
+#include "scenes/parents/progress_texts.h"
 #include "tests/menu/menu_support.h"
 #include "tests/parents/gate_support.h"
+#include "tests/progress/progress_db.h"
+#include "tests/support/console_lines.h"
 
 namespace lv::test {
 namespace {
@@ -94,6 +98,60 @@ TEST_F(GrownUpTextsFit, InEveryLanguage) {
     }
 }
 
+// The parents' page at its fullest: every word found at the first try in all three languages
+// (the longest state a word can have), quiz runs and time played. A boxed text keeps to the
+// lines of its box; every other one to a line of the page.
+TEST_F(GrownUpTextsFit, TheParentsPageInEveryLanguage) {
+    constexpr double kPageWidth = 960;
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    {
+        ConsoleLines console;
+        ProgressMemory memory;
+        auto progress = ProgressStore::open(store.dir.path(), console, memory);
+        for (const char* word : {"Sofa", "Cabinet", "Curtain", "Lamp", "Telephone", "Television"}) {
+            for (int language : {3, 4, 5}) {
+                progress->recordWordFound({.room = "Living Hall",
+                                           .word = word,
+                                           .language = language,
+                                           .result = FindResult::FirstTry,
+                                           .at = 1767052800});
+            }
+        }
+        for (int run = 0; run < 4; ++run) {
+            progress->recordQuizRun({.quiz = 1, .right = 4, .questions = 4, .at = 1767052800});
+        }
+        progress->addTimePlayed({"2026-12-30", 100 * 3600});
+    }
+    const std::pair<int, const char*> systems[] = {
+        {3, "en_GB.UTF-8"}, {4, "ms_MY.UTF-8"}, {5, "zh_CN.UTF-8"}};
+    for (const auto& [language, system] : systems) {
+        SCOPED_TRACE(language);
+        TestApp app({.dataDir = store.dir.path(), .userLanguage = system});
+        app.advance(11000);
+        app.tapOn("infoButton");
+        app.tapOn("parentButton");
+        app.cmd("gate-solve");
+        app.tapOn("parentProgress");
+        bool in = false;
+        const Json page = app.dump();
+        for (const auto& e : page["elements"]) {
+            in |= e.value("id", "") == "parentProgressPage";
+            if (!in || e["kind"] != "text" || e["text"] == "") continue;
+            const std::string text = e["text"];
+            const double size = e["size"], w = e["w"], h = e["h"];
+            const double wide = width(text, size, true);
+            // A column's texts wrap in boxes of a column's width; the rest are single lines.
+            constexpr double kColumn = 176;
+            if (w == kColumn) {
+                // The app font's lines are about 1.4 of its size apart.
+                EXPECT_LE(std::ceil(wide / w) * size * 1.4, h) << text;
+            } else {
+                EXPECT_LE(wide, kPageWidth - 2 * kRim) << text;
+            }
+        }
+    }
+}
+
 // The code points of a UTF-8 text.
 std::vector<std::uint32_t> codePoints(const std::string& text) {
     std::vector<std::uint32_t> out;
@@ -119,6 +177,14 @@ TEST_F(GrownUpTextsFit, EveryCharacterIsInTheAppFont) {
                                           t.banner,       t.reset,      t.resetQuestion,
                                           t.resetConfirm, t.resetCancel};
         for (int n = 21; n <= 99; ++n) texts.push_back(gateQuestion(n, language));
+        const ProgressTexts& p = progressTexts(language);
+        for (const char* text :
+             {p.button,   p.title,   p.wordsFound, p.firstTry,  p.afterHint,  p.afterTries,
+              p.notYet,   p.rounds,  p.quizRuns,   p.noQuizYet, p.quizRun,    p.played,
+              p.minutes,  p.english, p.malay,      p.chinese,   p.livingHall, p.bedroom,
+              p.bathroom, p.kitchen, p.garden}) {
+            texts.push_back(text);
+        }
         for (const auto& text : texts) {
             for (std::uint32_t cp : codePoints(text)) {
                 EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << text << ": U+" << std::hex << cp;

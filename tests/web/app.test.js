@@ -1,8 +1,8 @@
 // The built app in headless Chromium, served on 127.0.0.1 by the test: the menu's first frame,
-// a room finished by touch, progress that survives a reload and a cut network, a damaged pack
-// in the offline cache fetched again, a browser that refuses IndexedDB, the sharing flow of
-// "iPhone OS" against the graph stand-in, and the menu against the desktop renderer's picture
-// of the same state.
+// a room finished by touch, progress (and a round of the listening game) that survives a reload
+// and a cut network, a damaged pack in the offline cache fetched again, a browser that refuses
+// IndexedDB, the sharing flow of "iPhone OS" against the graph stand-in, and the menu against
+// the desktop renderer's picture of the same state.
 'use strict';
 
 const test = require('node:test');
@@ -101,6 +101,37 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await tab.reload();
     await app.waitForApp(tab);
     assert.strictEqual((await app.find(tab, 'Bedroom')).image, 'Menu/bedroom.png');
+  });
+
+  await t.test('a round of "Where is …?" is kept in the browser\'s storage across a reload',
+               async () => {
+    const has = (id) => JSON.parse(Module.lumavocDump()).elements.some((e) => e.id === id);
+    await app.tapUntil(tab, 'Living Room',
+                       () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall', null,
+                       { touch: true });
+    await tab.waitForFunction(has, { timeout: 10000, polling: 100 }, 'findButton');
+    await app.tapOn(tab, 'findButton', { touch: true });
+    // One of the six is the one asked: tapped in turn, it is found, whichever it is.
+    for (const id of kObjects) {
+      await app.tapOn(tab, id, { touch: true });
+      await new Promise((r) => setTimeout(r, 250));
+    }
+    const changed = Date.now();
+    await app.tapUntil(tab, 'Menu', () => JSON.parse(Module.lumavocDump()).scene === 'menu', null,
+                       { touch: true });
+    await app.waitForStored(tab, changed);
+    await tab.reload();
+    await app.waitForApp(tab);
+    await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });
+    await app.tapUntil(tab, 'parentButton', has, 'gateQuestion', { touch: true });
+    await app.solveGate(tab, { touch: true });
+    await tab.waitForFunction(has, { timeout: 10000, polling: 100 }, 'parentProgress');
+    await app.tapUntil(tab, 'parentProgress', has, 'parentWordsFound', { touch: true });
+    const page = await app.dump(tab);
+    const states = page.elements.map((e) => e.text || '').filter((text) => /^found /.test(text));
+    assert.strictEqual(states.length, 1, JSON.stringify(page.elements.map((e) => e.text)));
+    await app.tapOn(tab, 'parentProgressClose', { touch: true });
+    await app.tapOn(tab, 'parentClose', { touch: true });
   });
 
   await t.test('with the network cut, a reload still starts the app', async () => {

@@ -17,5 +17,6 @@ void addTutorialPictures(std::vector<PictureJob>& jobs);  // veils, arrows, ring
 void addQuizPictures(std::vector<PictureJob>& jobs);      // "quiz/"
 void addSharePictures(std::vector<PictureJob>& jobs);     // "SharePopup/"
 void addGrownUpPictures(std::vector<PictureJob>& jobs);   // "Menu/" parental gate, parent area
+void addFindPictures(std::vector<PictureJob>& jobs);      // the listening game's button, star
 
 }  // namespace ui_art

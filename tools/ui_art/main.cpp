@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     ui_art::addQuizPictures(jobs);
     ui_art::addSharePictures(jobs);
     ui_art::addGrownUpPictures(jobs);
+    ui_art::addFindPictures(jobs);
     ui_art::addAppIcon(jobs);
     const int failures = ui_art::writePictures(argv[1], jobs) + missingRooms;
     std::cerr << "ui_art: " << jobs.size() << " pictures, " << failures << " failed\n";
