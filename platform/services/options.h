@@ -21,8 +21,12 @@ struct Options {
     bool quitAfterFirstFrame = false;       // windowed only: end once the first frame is shown
     bool help = false;                      // print helpText() and end
     bool version = false;                   // print the version and end
+    // What the command line meant that it did not say (a window size raised to the smallest):
+    // a line each, said before the run starts.
+    std::vector<std::string> notes;
 
-    // On a bad command line, `error` says why.
+    // Every option that takes a value takes it as the next argument or after "=" in the same one
+    // (--window=1280x720). On a bad command line, `error` says why.
     static std::optional<Options> parse(const std::vector<std::string>& args,
                                         const std::string& defaultAssets, std::string& error);
     static const char* usage();
