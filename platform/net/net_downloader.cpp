@@ -66,6 +66,10 @@ void NetDownloader::download(const std::string& url, const std::string& fileName
         return finish(lifetime_, std::move(done), false,
                       "Download of " + url + " refused: the target is not a plain file name");
     }
+    if (system_.tempDir().empty()) {
+        return finish(lifetime_, std::move(done), false,
+                      "Download of " + url + " refused: the run has no temporary folder");
+    }
     const fs::path target = fs::path(system_.tempDir()) / fileName;
     HttpRequest get;
     get.url = url;

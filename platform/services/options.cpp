@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <unistd.h>
+
 #include "platform/services/window_size.h"
 
 namespace lv {
@@ -163,11 +165,30 @@ std::string defaultDocumentsDir() {
     return (base / "Quorvix" / "Lumavoc").string();
 }
 
+namespace {
+
+// A folder that an XDG variable names; relative ones are to be ignored.
+std::optional<std::filesystem::path> xdgFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/') return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+}  // namespace
+
 std::string defaultTempDir() {
+    namespace fs = std::filesystem;
+    // A folder of the user's own: the shared temporary folder would hand "lumavoc" in it to
+    // whichever user made it first.
+    if (auto runtime = xdgFolder("XDG_RUNTIME_DIR")) return (*runtime / "lumavoc").string();
+    if (auto cache = xdgFolder("XDG_CACHE_HOME")) return (*cache / "lumavoc").string();
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return (fs::path(home) / ".cache" / "lumavoc").string();
+    }
     std::error_code ec;
-    auto dir = std::filesystem::temp_directory_path(ec);
+    auto dir = fs::temp_directory_path(ec);
     if (ec) dir = "/tmp";
-    return (dir / "lumavoc").string();
+    return (dir / ("lumavoc-" + std::to_string(geteuid()))).string();
 }
 
 bool ensureDirectory(const std::string& dir) {

@@ -38,6 +38,9 @@ struct Options {
 std::string nativePlatformName();
 // Where the user's data lives when --data-dir does not say: the per-user preference folder.
 std::string defaultDocumentsDir();
+// Where the temporary files go when --temp-dir does not say: a folder of the user's own,
+// $XDG_RUNTIME_DIR/lumavoc, else $XDG_CACHE_HOME/lumavoc, else ~/.cache/lumavoc (else
+// lumavoc-UID in the system's temporary folder).
 std::string defaultTempDir();
 // Creates the directory and its parents; false when that fails.
 bool ensureDirectory(const std::string& dir);
