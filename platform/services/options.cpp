@@ -86,7 +86,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
     Options o;
     std::optional<std::string> assets;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto [a, inlineValue] = splitInlineValue(args[i]);
+        // Named variables, not a structured binding, so that the lambda below may use them.
+        const auto split = splitInlineValue(args[i]);
+        const std::string& a = split.first;
+        const std::optional<std::string>& inlineValue = split.second;
         auto value = [&]() -> std::optional<std::string> {
             std::optional<std::string> v = inlineValue;
             if (!v && i + 1 < args.size()) v = args[++i];
