@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         std::cout << "lumavoc " << LUMAVOC_VERSION << "\n";
         return 0;
     }
+    for (const auto& note : options->notes) std::cerr << "lumavoc: " << note << "\n";
     if (!chooseAssets(*options)) return 2;
 
     const lv::AppStarter start = lv::makeAppStarter();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "platform/services/console.h"
@@ -69,12 +70,26 @@ ChangeOutcome writeLanguage(sqlite3* db, int index) {
     return outcomeOf(update);
 }
 
+bool isRoom(const std::string& name) {
+    return std::find(scene::kRooms.begin(), scene::kRooms.end(), std::string_view(name)) !=
+           scene::kRooms.end();
+}
+
 ChangeOutcome markFinished(sqlite3* db, const std::string& room) {
     SqlStatement update(db, "UPDATE sceneData SET value=?1 WHERE sceneName=?2");
     update.bindInt(1, kRoomFinishedValue);
     update.bindText(2, room);
     update.run();
-    return outcomeOf(update);
+    if (!update.ok()) return outcomeOf(update);
+    // A room whose row has gone (a store edited by hand, or an older seeding cut short) would
+    // otherwise stay unfinished for good, and the rooms after it locked: its row is written
+    // anew, in the same transaction. Only a room's own row is ever added this way.
+    if (sqlite3_changes(db) > 0 || !isRoom(room)) return {};
+    SqlStatement insert(db, "INSERT INTO sceneData VALUES (NULL, ?1, ?2)");
+    insert.bindText(1, room);
+    insert.bindInt(2, kRoomFinishedValue);
+    insert.run();
+    return outcomeOf(insert);
 }
 
 ChangeOutcome writeParentChoices(sqlite3* db, const ParentChoices& choices) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/dump.h"
+#include "platform/services/temp_folder.h"
 
 namespace lv {
 
@@ -62,7 +63,7 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
     : rec_(engine_.timeline(), out),
       console_(rec_),
       sound_(rec_, options.assets),
-      system_(rec_, paths(options)),
+      system_(rec_, paths(options, console_)),
       ads_(rec_),
       facebook_(rec_),
       downloader_(rec_, system_.tempDir()),
@@ -76,8 +77,8 @@ HeadlessApp::HeadlessApp(const Options& options, std::ostream& out, const Script
     services_.finds = &finds_;
     services_.mutedForRun = options.mute;
     if (options.settings) services_.settings = Settings::load(*options.settings, &console_);
-    for (const auto& dir : {system_.documentsDir(), system_.tempDir()}) {
-        if (!ensureDirectory(dir)) console_.print(dir + ": cannot be created");
+    if (!ensureDirectory(system_.documentsDir())) {
+        console_.print(system_.documentsDir() + ": cannot be created");
     }
     engine_.scenes().onSceneCreated = [this](const std::string& name) {
         rec_.event("scene", {{"name", name}});
@@ -155,10 +156,12 @@ bool HeadlessApp::run(const std::string& raw) {
     return true;
 }
 
-SystemPaths HeadlessApp::paths(const Options& o) {
-    return {o.platform.value_or(nativePlatformName()), o.dataDir.value_or(defaultDocumentsDir()),
-            o.tempDir.value_or(defaultTempDir()),
-            o.userLanguage.value_or(userLanguageFromEnvironment())};
+SystemPaths HeadlessApp::paths(const Options& o, Console& console) {
+    return {
+        o.platform.value_or(nativePlatformName()), o.dataDir.value_or(defaultDocumentsDir()),
+        usableTempFolder(o.tempDir.value_or(defaultTempDir()),
+                         o.tempDir ? TempFolderChoice::Given : TempFolderChoice::Default, console),
+        o.userLanguage.value_or(userLanguageFromEnvironment())};
 }
 
 bool HeadlessApp::fail(const std::string& message) {

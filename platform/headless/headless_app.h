@@ -31,7 +31,7 @@ class HeadlessApp {
     Services& services() { return services_; }
 
   private:
-    static SystemPaths paths(const Options& o);
+    static SystemPaths paths(const Options& o, Console& console);
     bool fail(const std::string& message);
     void touch(const std::string& cmd, Point at);
     std::optional<Point> find(const std::string& selector);

@@ -11,10 +11,6 @@ struct SDL_Renderer;
 
 namespace lv {
 
-// The smallest window the canvas is stretched over: half the canvas on each axis, below which
-// the words under the object buttons stop being readable.
-inline constexpr WindowSize kMinimumWindow{512, 384};
-
 enum class Screen { Windowed, Full };
 
 // The resizable desktop window and its renderer, with the canvas stretched over it. Call

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -26,6 +27,7 @@
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
 #include "platform/services/services.h"
+#include "platform/services/temp_folder.h"
 #include "platform/services/writer_thread.h"
 
 namespace lv {
@@ -93,7 +95,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     renderer.setAssetsRoot(options.assets);
 
     AlertPanel alerts(metrics);
-    SdlSystem system(desktopSystemSetup(options), diagnostics, alerts);
+    SystemSetup setup = desktopSystemSetup(options);
+    setup.tempDir = usableTempFolder(
+        setup.tempDir, options.tempDir ? TempFolderChoice::Given : TempFolderChoice::Default,
+        console);
+    SdlSystem system(std::move(setup), diagnostics, alerts);
     MtRandom random;
     // Teardown runs in the reverse order of these lines, but for the app and its scenes, which
     // go first, as soon as the loop ends. Then the loop, then the network services and the
@@ -117,8 +123,8 @@ int runWindowed(const Options& options, const AppStarter& start) {
     WriterThread progressWrites(
         [&engine](std::function<void()> done) { engine.post(std::move(done)); });
     services.progressWrites = &progressWrites;
-    for (const auto& dir : {system.documentsDir(), system.tempDir()}) {
-        if (!ensureDirectory(dir)) console.print(dir + ": cannot be created");
+    if (!ensureDirectory(system.documentsDir())) {
+        console.print(system.documentsDir() + ": cannot be created");
     }
 
     // Pictures are decoded ahead: those the app names, and all of a new scene's while the

@@ -4,14 +4,24 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__APPLE__)
 #include <sys/resource.h>
 #endif
 
 namespace lv {
 
 namespace {
+
+#if defined(__linux__)
+std::string readProcStatus() {
+    std::ifstream in("/proc/self/status");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+#endif
 
 double mib(std::size_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
@@ -90,17 +100,30 @@ FrameStats::~FrameStats() {
 }
 
 std::size_t peakResidentBytes() {
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__linux__)
+    // The kernel's own high-water mark of this program. getrusage's ru_maxrss would not do: it
+    // is kept across exec, so a program started by a big one would report that one's peak.
+    return peakFromProcStatus(readProcStatus());
+#elif defined(__APPLE__)
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-#if defined(__APPLE__)
     return static_cast<std::size_t>(usage.ru_maxrss);  // bytes there
-#else
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // KiB
-#endif
 #else
     return 0;
 #endif
+}
+
+std::size_t peakFromProcStatus(const std::string& status) {
+    std::istringstream lines(status);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("VmHWM:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        unsigned long long kib = 0;
+        std::string unit;
+        if (!(fields >> kib >> unit) || unit != "kB") return 0;
+        return static_cast<std::size_t>(kib) * 1024;
+    }
+    return 0;
 }
 
 }  // namespace lv

@@ -67,7 +67,10 @@ class FrameStats {
     std::size_t texturePeak_ = 0;
 };
 
-// The most resident memory this process has had, in bytes; 0 where the system does not say.
+// The most resident memory this program has had since it started, in bytes (not counting what
+// the program that ran before it in the same process had); 0 where the system does not say.
 std::size_t peakResidentBytes();
+// The peak that a /proc/PID/status text gives ("VmHWM:   22512 kB"), in bytes; 0 without one.
+std::size_t peakFromProcStatus(const std::string& status);
 
 }  // namespace lv

@@ -1,7 +1,11 @@
 #include "platform/services/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+
+#include <unistd.h>
 
 #include "platform/services/window_size.h"
 
@@ -38,18 +42,65 @@ std::string Options::helpText() {
            "  --version          show the version and end\n";
 }
 
+namespace {
+
+// The options that take no value.
+constexpr std::pair<const char*, bool Options::*> kFlags[] = {
+    {"--fullscreen", &Options::fullscreen},
+    {"--mute", &Options::mute},
+    {"--quit-after-first-frame", &Options::quitAfterFirstFrame},
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+};
+
+// "--name=value" as "--name" and "value"; any other argument as it is.
+std::pair<std::string, std::optional<std::string>> splitInlineValue(const std::string& arg) {
+    const auto equals = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || equals == std::string::npos) return {arg, std::nullopt};
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// A size below the smallest window is raised to it, and the user told so; false for a text
+// that is no size.
+bool checkWindowSize(Options& o, std::string& error) {
+    const auto size = parseWindowSize(*o.windowSize);
+    if (!size) {
+        error = "--window " + *o.windowSize + ": not a size like 1280x720";
+        return false;
+    }
+    if (size->width >= kMinimumWindow.width && size->height >= kMinimumWindow.height) return true;
+    const std::string raised = std::to_string(std::max(size->width, kMinimumWindow.width)) + "x" +
+                               std::to_string(std::max(size->height, kMinimumWindow.height));
+    o.notes.push_back("--window " + *o.windowSize + ": raised to " + raised +
+                      ", the smallest window being " + std::to_string(kMinimumWindow.width) + "x" +
+                      std::to_string(kMinimumWindow.height));
+    o.windowSize = raised;
+    return true;
+}
+
+}  // namespace
+
 std::optional<Options> Options::parse(const std::vector<std::string>& args,
                                       const std::string& defaultAssets, std::string& error) {
     Options o;
-    o.assets = defaultAssets;
+    std::optional<std::string> assets;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // Named variables, not a structured binding, so that the lambda below may use them.
+        const auto split = splitInlineValue(args[i]);
+        const std::string& a = split.first;
+        const std::optional<std::string>& inlineValue = split.second;
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            std::optional<std::string> v = inlineValue;
+            if (!v && i + 1 < args.size()) v = args[++i];
+            if (!v) {
                 error = a + " needs a value";
-                return std::nullopt;
+            } else if (v->empty()) {
+                // An empty folder name would mean the file system's root, an empty file none.
+                error = a + " needs a value, and \"\" is none";
+                v.reset();
             }
-            return args[++i];
+            return v;
         };
         std::optional<std::string>* target = nullptr;
         if (a == "--script")
@@ -66,32 +117,29 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args,
             target = &o.windowSize;
         else if (a == "--stats")
             target = &o.statsFile;
+        else if (a == "--assets")
+            target = &assets;
         if (target) {
             *target = value();
             if (!*target) return std::nullopt;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--mute") {
-            o.mute = true;
-        } else if (a == "--quit-after-first-frame") {
-            o.quitAfterFirstFrame = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--assets") {
-            auto v = value();
-            if (!v) return std::nullopt;
-            o.assets = *v;
-        } else {
-            error = "unknown argument: " + a;
+            continue;
+        }
+        bool Options::*flag = nullptr;
+        for (const auto& [name, field] : kFlags) {
+            if (a == name) flag = field;
+        }
+        if (!flag) {
+            error = "unknown argument: " + args[i];
             return std::nullopt;
         }
+        if (inlineValue) {
+            error = a + " takes no value: " + args[i];
+            return std::nullopt;
+        }
+        o.*flag = true;
     }
-    if (o.windowSize && !parseWindowSize(*o.windowSize)) {
-        error = "--window " + *o.windowSize + ": not a size like 1280x720";
-        return std::nullopt;
-    }
+    o.assets = assets.value_or(defaultAssets);
+    if (o.windowSize && !checkWindowSize(o, error)) return std::nullopt;
     return o;
 }
 
@@ -120,11 +168,30 @@ std::string defaultDocumentsDir() {
     return (base / "Quorvix" / "Lumavoc").string();
 }
 
+namespace {
+
+// A folder that an XDG variable names; relative ones are to be ignored.
+std::optional<std::filesystem::path> xdgFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/') return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+}  // namespace
+
 std::string defaultTempDir() {
+    namespace fs = std::filesystem;
+    // A folder of the user's own: the shared temporary folder would hand "lumavoc" in it to
+    // whichever user made it first.
+    if (auto runtime = xdgFolder("XDG_RUNTIME_DIR")) return (*runtime / "lumavoc").string();
+    if (auto cache = xdgFolder("XDG_CACHE_HOME")) return (*cache / "lumavoc").string();
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return (fs::path(home) / ".cache" / "lumavoc").string();
+    }
     std::error_code ec;
-    auto dir = std::filesystem::temp_directory_path(ec);
+    auto dir = fs::temp_directory_path(ec);
     if (ec) dir = "/tmp";
-    return (dir / "lumavoc").string();
+    return (dir / ("lumavoc-" + std::to_string(geteuid()))).string();
 }
 
 bool ensureDirectory(const std::string& dir) {

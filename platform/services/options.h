@@ -24,8 +24,12 @@ struct Options {
     // No option sets this: the system's language (userLanguageFromEnvironment()) unless a
     // program that embeds the app, such as a test, names one.
     std::optional<std::string> userLanguage;
+    // What the command line meant that it did not say (a window size raised to the smallest):
+    // a line each, said before the run starts.
+    std::vector<std::string> notes;
 
-    // On a bad command line, `error` says why.
+    // Every option that takes a value takes it as the next argument or after "=" in the same one
+    // (--window=1280x720). On a bad command line, `error` says why.
     static std::optional<Options> parse(const std::vector<std::string>& args,
                                         const std::string& defaultAssets, std::string& error);
     static const char* usage();
@@ -37,6 +41,9 @@ struct Options {
 std::string nativePlatformName();
 // Where the user's data lives when --data-dir does not say: the per-user preference folder.
 std::string defaultDocumentsDir();
+// Where the temporary files go when --temp-dir does not say: a folder of the user's own,
+// $XDG_RUNTIME_DIR/lumavoc, else $XDG_CACHE_HOME/lumavoc, else ~/.cache/lumavoc (else
+// lumavoc-UID in the system's temporary folder).
 std::string defaultTempDir();
 // Creates the directory and its parents; false when that fails.
 bool ensureDirectory(const std::string& dir);

@@ -13,9 +13,16 @@ struct UserData {
     std::optional<std::string> id;
 };
 
+// The parental gate's pause after wrong answers. It holds for the whole run, not one gate: a
+// child who taps at random closes a gate and opens the next one at once.
+struct GateRest {
+    int wrongInARow = 0;         // wrong answers since the last right one
+    double keysRestUntilMs = 0;  // clock time until which a gate's keys take no digit
+};
+
 // The one record the app keeps for the whole process, never stored. It carries the quiz run
 // from the quiz scene to the result scene, the room just finished for the first time from that
-// room to the menu, and the profile.
+// room to the menu, the profile, and the parental gate's pause.
 struct Session {
     std::optional<int> quizNumber;
     std::optional<int> questionNumber;
@@ -26,6 +33,7 @@ struct Session {
     // A room that was not finished when it was entered and has been finished since: the menu
     // plays the lock opening of the card it unlocks, once, and clears this.
     std::optional<std::string> roomJustFinished;
+    GateRest gateRest;
 };
 
 }  // namespace lv

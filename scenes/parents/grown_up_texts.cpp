@@ -13,6 +13,7 @@ namespace {
 constexpr GrownUpTexts kEnglish{
     .forGrownUps = "For grown-ups",
     .pleaseType = "Please type ",
+    .restSign = "A short pause, then try again",
     .music = "Music",
     .sounds = "Sounds and spoken words",
     .banner = "Banner in the rooms",
@@ -30,6 +31,7 @@ constexpr GrownUpTexts kEnglish{
 constexpr GrownUpTexts kMalay{
     .forGrownUps = "Untuk orang dewasa",
     .pleaseType = "Sila taip ",
+    .restSign = "Rehat sebentar, kemudian cuba lagi",
     .music = "Muzik",
     .sounds = "Bunyi dan sebutan",
     .banner = "Sepanduk dalam bilik",
@@ -45,6 +47,7 @@ constexpr GrownUpTexts kMalay{
 constexpr GrownUpTexts kChinese{
     .forGrownUps = "家长专区",
     .pleaseType = "请输入",
+    .restSign = "稍等一下，然后再试",
     .music = "音乐",
     .sounds = "音效和读音",
     .banner = "房间里的横幅",

@@ -10,6 +10,7 @@ class AppContext;
 struct GrownUpTexts {
     const char* forGrownUps;  // the info pop-up's button, the gate's and the area's heading
     const char* pleaseType;   // put in front of the number in words
+    const char* restSign;     // while the gate's keys rest after a wrong answer
     const char* music;
     const char* sounds;
     const char* banner;
@@ -23,7 +24,8 @@ struct GrownUpTexts {
 // By language index; anything but Malay (4) and Chinese (5) reads as English.
 const GrownUpTexts& grownUpTexts(int languageIndex);
 
-// What the gate asks: "Please type forty-seven", "Sila taip empat puluh tujuh", "请输入四十七".
+// What the gate asks: "Please type three hundred and forty-seven", "Sila taip tiga ratus empat
+// puluh tujuh", "请输入三百四十七".
 std::string gateQuestion(int number, int languageIndex);
 
 // The language index of a system language name (a locale or a language tag, any case):

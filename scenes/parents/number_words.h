@@ -4,9 +4,10 @@
 
 namespace lv {
 
-// A whole number from 21 to 99 written in words, as the parental gate asks for it: "forty-seven"
-// (language index 3), "empat puluh tujuh" (4), "四十七" (5). Any other language index reads as
-// English; a number outside 21 to 99 gives an empty text.
+// A whole number from 1 to 999 written in words, as the parental gate asks for it: "three
+// hundred and forty-seven" (language index 3), "tiga ratus empat puluh tujuh" (4), "三百四十七"
+// (5). Any other language index reads as English; a number outside 1 to 999 gives an empty
+// text.
 std::string numberInWords(int number, int languageIndex);
 
 }  // namespace lv

@@ -38,6 +38,8 @@ void keepProfilePicture(AppContext& ctx, const UserData& profile, std::function<
     const auto fileName = profilePictureFileName(profile);
     if (!fileName) return then();
     Services& s = ctx.services;
+    // Without a temporary folder of its own the run keeps no picture and shares without one.
+    if (s.system.tempDir().empty()) return then();
     if (s.system.canRead(s.system.tempDir() + "/" + *fileName)) return then();
 
     const std::string url =

@@ -189,6 +189,23 @@ TEST_F(RoomsFlow, EveryRoomIsFinishedByObjects12346AndUnlocksTheNext) {
     }
 }
 
+// A store that has lost the Bedroom's row: finishing the Bedroom writes the row, and the
+// Bathroom opens, then and in the next run.
+TEST_F(RoomsFlow, FinishingARoomWhoseRowIsGoneStillUnlocksTheNext) {
+    store(finishedBefore("Bedroom"));
+    execSql(db(), "DELETE FROM sceneData WHERE sceneName='Bedroom'");
+    auto r = run(intoRoom("Bedroom") + tapObjects("Bedroom", {1, 2, 3, 4, 6}) +
+                 "tap-on Menu\nwait 600\ndump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_TRUE(r.printed("You have done this scene"));
+    EXPECT_EQ(frontMost(r.lastDump(), "Bathroom").value()["image"], "Menu/bathroom.png");
+    const auto rows = sceneRows(db());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), (SceneRow{8, "Bedroom", "6", "integer"}));
+    auto later = run("dump\n");
+    EXPECT_EQ(frontMost(later.lastDump(), "Bathroom").value()["image"], "Menu/bathroom.png");
+}
+
 TEST_F(RoomsFlow, ThreeLanguageChangesStore453AndFollowTheWords) {
     struct Step {
         int stored;

@@ -129,6 +129,29 @@ TEST_F(ShareE2E, SuccessfulDownloadIsCachedForTheNextFlow) {
     EXPECT_EQ(second.lastDump()["scene"], "mainScreen");
 }
 
+// A temporary folder reached by a link (planted by someone else, say) is not used: one line
+// says so, and sharing goes on without the picture, which nothing tries to download.
+TEST_F(ShareE2E, ATemporaryFolderThatIsALinkIsRefusedAndSharingGoesOn) {
+    TempDir sandbox;
+    const std::string elsewhere = sandbox.path() + "/elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string link = sandbox.path() + "/tmp";
+    fs::create_directory_symlink(elsewhere, link);
+    auto r = run(kSignedInFromGarden +
+                     "fb-respond {\"first_name\":\"Ana\",\"last_name\":\"Lim\",\"id\":\"42\"}\n"
+                     "wait 600\ndump\n",
+                 "iPhone OS", "--temp-dir '" + link + "'");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(r.countPrinted(link + ": not used for temporary files (it is a link); the profile "
+                                    "picture is not kept this run"),
+              1);
+    EXPECT_TRUE(r.events("download").empty());
+    EXPECT_TRUE(r.events("alert").empty());
+    EXPECT_EQ(r.lastDump()["scene"], "mainScreen");
+    EXPECT_TRUE(shows(r.lastDump(), kGardenText));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
 TEST_F(ShareE2E, NonJsonProfileWithNoEarlierProfileDownloadsNothing) {
     auto r = share(kSignedInFromGarden + "fb-respond <html>oops</html>\nwait 600\ndump\n");
     ASSERT_EQ(r.status(), 0) << r.raw();

@@ -11,7 +11,7 @@ std::optional<int> askedNumber(TestApp& app) {
     if (!question) return std::nullopt;
     const std::string text = (*question)["text"];
     for (int language : {3, 4, 5}) {
-        for (int n = 21; n <= 99; ++n) {
+        for (int n = 100; n <= 999; ++n) {
             if (gateQuestion(n, language) == text) return n;
         }
     }

@@ -9,7 +9,7 @@ namespace lv::test {
 
 // The number the parental gate now shown asks for, read back from its question in any of the
 // three languages, as a grown-up would read it; none when no gate is shown or the question
-// does not name a number from 21 to 99.
+// does not name a number from 100 to 999.
 std::optional<int> askedNumber(TestApp& app);
 
 // Runs each line of `script` as a command.

@@ -187,8 +187,10 @@ TEST_P(GateTable, OnlyTheRightAnswerLetsTheFlowGoOn) {
             app.tapOn("gateClose");
             break;
         case Answer::Right:
-            app.tapOn(std::string("gateDigit") + digits[0]);
-            app.tapOn(std::string("gateDigit") + digits[1]);
+            for (char digit : digits) {
+                ASSERT_TRUE(app.find("parentGate").has_value());
+                app.tapOn(std::string("gateDigit") + digit);
+            }
             break;
     }
     EXPECT_FALSE(app.find("parentGate").has_value());
@@ -309,8 +311,8 @@ TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {
     EXPECT_EQ((*app.find("gateQuestion"))["text"], "Please type " + numberInWords(*asked, 3));
 }
 
-// Each gate draws its own number, always one of 21 to 99, so two digits are always asked.
-TEST(ParentalGate, EveryGateDrawsANewNumberFrom21To99) {
+// Each gate draws its own number, always one of 100 to 999, so three digits are always asked.
+TEST(ParentalGate, EveryGateDrawsANewNumberFrom100To999) {
     PreparedStore store(seededRows({{"Living Hall", "6"}}));
     TestApp app({.dataDir = store.dir.path()});
     app.tapOn("infoButton");
@@ -319,8 +321,8 @@ TEST(ParentalGate, EveryGateDrawsANewNumberFrom21To99) {
         app.tapOn("parentButton");
         const auto asked = askedNumber(app);
         ASSERT_TRUE(asked) << (*app.find("gateQuestion"))["text"];
-        EXPECT_GE(*asked, 21);
-        EXPECT_LE(*asked, 99);
+        EXPECT_GE(*asked, 100);
+        EXPECT_LE(*asked, 999);
         seen.insert(*asked);
         app.tapOn("gateClose");
     }
@@ -335,12 +337,96 @@ TEST(ParentalGate, ARefusedGateLeavesNothingBehindAndANewOneAsksAgain) {
     const auto elements = app.dump()["elements"].size();
     app.tapOn("gateClose");
     const auto without = app.dump()["elements"].size();
-    EXPECT_EQ(elements - without, 1 + 1 + 1 + 1 + 1 + 4 + 10u);
+    // The shade, the panel, the close button, the heading, the question, three answer boxes
+    // with their digits, the resting sign and the ten keys.
+    EXPECT_EQ(elements - without, 1 + 1 + 1 + 1 + 1 + 6 + 1 + 10u);
     app.tapOn("facebookButton");
     EXPECT_EQ(app.dump()["elements"].size(), elements);
     app.cmd("gate-solve");
     EXPECT_EQ(app.scene(), "mainScreen");
     EXPECT_EQ(app.events("scene").back()["name"], "mainScreen");
+}
+
+// A gate whose keys rest: dimmed, the calm sign in place of the answer's boxes, and digits,
+// even the right ones, taken by nothing.
+bool keysRest(TestApp& app) {
+    const auto key = app.find("gateDigit5");
+    const auto sign = app.find(grownUpTexts(3).restSign);
+    EXPECT_TRUE(key && sign);
+    if (!key || !sign) return false;
+    const bool resting = (*key)["alpha"].get<double>() < 1;
+    EXPECT_EQ((*sign)["alpha"].get<double>(), resting ? 1 : 0);
+    return resting;
+}
+
+// A wrong digit, as a child's tap would be.
+void answerWrong(TestApp& app) {
+    const auto asked = askedNumber(app);
+    ASSERT_TRUE(asked);
+    const char first = std::to_string(*asked)[0];
+    app.tapOn(std::string("gateDigit") + (first == '9' ? '1' : static_cast<char>(first + 1)));
+    ASSERT_FALSE(app.find("parentGate").has_value());
+}
+
+// After a wrong answer the keys of the gates that follow rest for 2 s, then 4, 8 and 16 s after
+// each further wrong answer in a row, and 30 s at most; closing a gate starts no rest, and a
+// right answer starts the count again. A grown-up meets no rest at all.
+TEST(ParentalGate, AfterAWrongAnswerTheKeysRestLongerEachTime) {
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    TestApp app({.dataDir = store.dir.path()});
+    app.tapOn("infoButton");
+    app.tapOn("parentButton");
+    EXPECT_FALSE(keysRest(app));
+    for (const double rest : {2000, 4000, 8000, 16000, 30000, 30000}) {
+        SCOPED_TRACE(rest);
+        answerWrong(app);
+        app.tapOn("parentButton");
+        EXPECT_TRUE(keysRest(app));
+        app.cmd("gate-solve");  // the right digits, taken by nothing
+        EXPECT_TRUE(app.find("parentGate").has_value());
+        app.advance(rest - 1);
+        EXPECT_TRUE(keysRest(app));
+        app.advance(1);
+        EXPECT_FALSE(keysRest(app));
+        app.tapOn("gateClose");
+        app.tapOn("parentButton");
+        EXPECT_FALSE(keysRest(app));
+    }
+    // The gate that rested passes with the right answer once awake, and the count starts again.
+    answerWrong(app);
+    app.tapOn("parentButton");
+    app.advance(30000);
+    app.cmd("gate-solve");
+    EXPECT_TRUE(app.find("parentMusic").has_value());
+    EXPECT_EQ(app.events("gate").back()["state"], "passed");
+    EXPECT_EQ(app.context().session.gateRest.wrongInARow, 0);
+    app.tapOn("parentClose");
+    app.tapOn("infoButton");
+    app.tapOn("parentButton");
+    answerWrong(app);
+    app.tapOn("parentButton");
+    app.advance(1999);
+    EXPECT_TRUE(keysRest(app));
+    app.advance(1);
+    EXPECT_FALSE(keysRest(app));
+}
+
+// A gate taken down while its keys rest leaves no timer behind that could touch it later.
+TEST(ParentalGate, AGateClosedWhileItRestsLeavesNothingBehind) {
+    PreparedStore store(seededRows({{"Living Hall", "6"}}));
+    TestApp app({.platform = "iPhone OS", .dataDir = store.dir.path()});
+    app.tapOn("facebookButton");
+    answerWrong(app);
+    app.tapOn("facebookButton");
+    EXPECT_TRUE(keysRest(app));
+    app.tapOn("gateClose");
+    const auto elements = app.dump()["elements"].size();
+    app.advance(5000);
+    EXPECT_EQ(app.dump()["elements"].size(), elements);
+    app.tapOn("facebookButton");
+    EXPECT_FALSE(keysRest(app));
+    app.cmd("gate-solve");
+    EXPECT_EQ(app.scene(), "mainScreen");
 }
 
 TEST(ParentalGate, GateSolveWithoutAGateIsAnError) {

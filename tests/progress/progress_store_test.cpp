@@ -86,6 +86,36 @@ TEST_F(ProgressStoreTest, MissingRoomRowReadsAsNotFinishedWithADiagnostic) {
     EXPECT_TRUE(printedAbout("Kitchen"));
 }
 
+// A room whose row has gone is finished all the same: the finish writes its row anew, as the
+// integer 6, on the file and on the run's memory alike; a repeat adds no second row.
+TEST_F(ProgressStoreTest, FinishingARoomWithoutItsRowWritesTheRow) {
+    for (const bool onFile : {true, false}) {
+        SCOPED_TRACE(onFile ? "file" : "memory");
+        TempDir documents;
+        const std::string file = documents.path() + "/data.db";
+        writeStore(file, {{"menu", "'1'"}, {"Living Hall", "6"}, {"Bathroom", "'0'"}});
+        if (!onFile) {
+            fs::remove(file);
+            fs::create_directory(file);  // a store that cannot be opened: the run's memory
+        }
+        ProgressMemory runMemory;
+        auto store = ProgressStore::open(documents.path(), console, runMemory);
+        store->createTables();
+        ASSERT_EQ(store->inMemory(), !onFile);
+
+        store->markFinished("Bedroom");
+        store->markFinished("Bedroom");
+        auto next = ProgressStore::open(documents.path(), console, runMemory);
+        EXPECT_TRUE(roomFinished(*next, "Bedroom", console));
+        EXPECT_FALSE(roomFinished(*next, "Bathroom", console));
+        if (onFile) {
+            auto rows = sceneRows(file);
+            ASSERT_EQ(rows.size(), 4u);
+            EXPECT_EQ(rows[3], (SceneRow{4, "Bedroom", "6", "integer"}));
+        }
+    }
+}
+
 TEST_F(ProgressStoreTest, RowNamesAreDataNotSql) {
     auto store = open();
     store->seed();

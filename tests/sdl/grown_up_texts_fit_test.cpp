@@ -86,8 +86,8 @@ TEST_F(GrownUpTextsFit, InEveryLanguage) {
         checkFrom(app, "parentGate", 560, language);
         // The longest question of all the numbers fits too.
         double longest = 0;
-        for (int n = 21; n <= 99; ++n)
-            longest = std::max(longest, width(gateQuestion(n, language), 30, true));
+        for (int n = 100; n <= 999; ++n)
+            longest = std::max(longest, width(gateQuestion(n, language), 20, true));
         EXPECT_LE(longest, 560 - 2 * kRim);
 
         app.cmd("gate-solve");
@@ -176,7 +176,8 @@ TEST_F(GrownUpTextsFit, EveryCharacterIsInTheAppFont) {
         std::vector<std::string> texts = {t.forGrownUps,  t.music,      t.sounds,
                                           t.banner,       t.reset,      t.resetQuestion,
                                           t.resetConfirm, t.resetCancel};
-        for (int n = 21; n <= 99; ++n) texts.push_back(gateQuestion(n, language));
+        texts.push_back(t.restSign);
+        for (int n = 100; n <= 999; ++n) texts.push_back(gateQuestion(n, language));
         const ProgressTexts& p = progressTexts(language);
         for (const char* text :
              {p.button,   p.title,   p.wordsFound, p.firstTry,  p.afterHint,  p.afterTries,

@@ -92,5 +92,17 @@ TEST(FrameStats, AFileThatCannotBeWrittenIsSaidSo) {
     EXPECT_EQ(error, "--stats /nonexistent-folder/stats.txt: cannot be written");
 }
 
+TEST(FrameStats, PeakIsReadFromTheHighWaterMarkLine) {
+    EXPECT_EQ(peakFromProcStatus("Name:\tlumavoc\nVmPeak:\t  900000 kB\nVmHWM:\t   22512 kB\n"
+                                 "VmRSS:\t   20000 kB\n"),
+              22512u * 1024);
+    EXPECT_EQ(peakFromProcStatus("Name:\tlumavoc\n"), 0u);
+    EXPECT_EQ(peakFromProcStatus("VmHWM:\tmany kB\n"), 0u);
+    EXPECT_EQ(peakFromProcStatus(""), 0u);
+#if defined(__linux__)
+    EXPECT_GT(peakResidentBytes(), 0u);
+#endif
+}
+
 }  // namespace
 }  // namespace lv

@@ -4,12 +4,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "platform/engine/engine.h"
 #include "platform/net/net_downloader.h"
 #include "platform/services/console.h"
 #include "platform/services/file_names.h"
+#include "platform/services/file_replace.h"
 #include "platform/services/system.h"
 
 namespace lv {
@@ -42,29 +43,6 @@ bool allowedAddress(const std::string& url, std::string& why) {
     return loopback;
 }
 
-bool writeInPlace(const fs::path& target, const char* data, std::size_t size, std::string& why) {
-    const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".part");
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(data, static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
-            why = "cannot write into " + target.parent_path().string();
-            std::error_code ec;
-            fs::remove(partial, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(partial, target, ec);
-    if (ec) {
-        why = "cannot rename into place: " + ec.message();
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 struct BrowserDownloader::Request {
@@ -93,8 +71,9 @@ struct BrowserDownloader::Request {
         } else if (static_cast<std::size_t>(fetch->numBytes) > kMaxBodyBytes) {
             why = "the answer is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
         } else if (r->owner.alive()) {
-            ok = writeInPlace(r->target, fetch->data, static_cast<std::size_t>(fetch->numBytes),
-                              why);
+            ok = replaceFile(
+                r->target.string(),
+                std::string_view(fetch->data, static_cast<std::size_t>(fetch->numBytes)), why);
         }
         emscripten_fetch_close(fetch);
         finish(r, ok, ok ? std::string() : "Download of " + r->url + " failed: " + why);

@@ -95,12 +95,23 @@ async function waitForStored(tab, since = 0, timeout = kPatience) {
 // The parental gate, answered as a grown-up who reads English would: the number its question
 // spells out, typed digit by digit on its keypad.
 const kOnes = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+const kTeens = ['ten', 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen',
+  'seventeen', 'eighteen', 'nineteen'];
 const kTens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
 
+// "Please type three hundred and forty-seven": 347.
 function numberFromWords(question) {
-  const m = /([a-z]+)(?:-([a-z]+))?\s*$/.exec(question);
-  if (!m || kTens.indexOf(m[1]) < 2) throw new Error(`no number in words in "${question}"`);
-  return kTens.indexOf(m[1]) * 10 + (m[2] ? kOnes.indexOf(m[2]) : 0);
+  const words = question.replace(/^Please type\s+/, '').split(/[\s-]+/).filter((w) => w && w !== 'and');
+  let number = 0;
+  for (const word of words) {
+    if (word === 'hundred') number *= 100;
+    else if (kOnes.indexOf(word) > 0) number += kOnes.indexOf(word);
+    else if (kTeens.indexOf(word) >= 0) number += 10 + kTeens.indexOf(word);
+    else if (kTens.indexOf(word) >= 2) number += 10 * kTens.indexOf(word);
+    else throw new Error(`no number in words in "${question}"`);
+  }
+  if (number <= 0) throw new Error(`no number in words in "${question}"`);
+  return number;
 }
 
 async function solveGate(tab, options) {
