@@ -16,11 +16,13 @@ struct Options {
     std::optional<std::string> settings;
     std::optional<std::string> windowSize;  // "WxH", windowed only; checked by parse()
     bool fullscreen = false;                // windowed only
-    bool mute = false;                      // music and sounds off for this run
-    std::optional<std::string> statsFile;   // a line per frame and a summary at exit
-    bool quitAfterFirstFrame = false;       // windowed only: end once the first frame is shown
-    bool help = false;                      // print helpText() and end
-    bool version = false;                   // print the version and end
+    // Windowed only: full screen for good; Escape and the window's close ask a grown-up first.
+    bool kiosk = false;
+    bool mute = false;                     // music and sounds off for this run
+    std::optional<std::string> statsFile;  // a line per frame and a summary at exit
+    bool quitAfterFirstFrame = false;      // windowed only: end once the first frame is shown
+    bool help = false;                     // print helpText() and end
+    bool version = false;                  // print the version and end
 
     // On a bad command line, `error` says why.
     static std::optional<Options> parse(const std::vector<std::string>& args,

@@ -37,6 +37,8 @@ const char* guardedName(Guarded guarded) {
             return "share";
         case Guarded::ParentArea:
             return "parentArea";
+        case Guarded::Leave:
+            return "leave";
     }
     return "";
 }
