@@ -307,6 +307,13 @@ struct DesktopRun {
     std::string geometry(const VirtualDisplay& x) const {
         return x.query("xdotool getwindowgeometry " + window);
     }
+    // A window made in full screen says so to the window manager before it is mapped; with no
+    // window manager on the virtual display, SDL also sizes it to the screen.
+    bool fullScreen(const VirtualDisplay& x) const {
+        return x.query("xprop -id " + window + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN") !=
+                   std::string::npos ||
+               geometry(x).find("Geometry: 1280x720") != std::string::npos;
+    }
     int count(const std::string& line) const {
         const std::string text = readFile(err);
         int n = 0;
@@ -320,24 +327,26 @@ struct DesktopRun {
 };
 
 bool windowToolsThere() {
-    return test::onPath("Xvfb") && test::onPath("xdotool") &&
+    return test::onPath("Xvfb") && test::onPath("xdotool") && test::onPath("xprop") &&
            std::filesystem::exists(std::string(LUMAVOC_BINARY_DIR) + "/lumavoc");
 }
 
 // Full screen as the user last left it: switched on, the next start opens in full screen;
 // switched off, the next one in a window. --fullscreen is for one run and is not kept.
 TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
-    if (!windowToolsThere()) GTEST_SKIP() << "Xvfb, xdotool and the lumavoc target are needed";
+    if (!windowToolsThere()) {
+        GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
+    }
     VirtualDisplay x;
     ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
     test::ScratchDir dir("window-remembered");
     const std::string kept = dir.file("state/lumavoc/screen");
-    const std::string screenSize = "Geometry: 1280x720";
     const std::string windowSize = "Geometry: 600x400";
     {
         DesktopRun first(x, dir, {"--window", "600x400"}, dir.file("err1.txt"));
         ASSERT_TRUE(first.ready) << readFile(first.err);
         EXPECT_NE(first.geometry(x).find(windowSize), std::string::npos) << first.geometry(x);
+        EXPECT_FALSE(first.fullScreen(x));
         ASSERT_TRUE(x.run("xdotool key F11"));
         ASSERT_TRUE(test::waitFor([&] { return first.count("full screen on") == 1; }))
             << readFile(first.err);
@@ -347,9 +356,7 @@ TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
     {
         DesktopRun second(x, dir, {"--window", "600x400"}, dir.file("err2.txt"));
         ASSERT_TRUE(second.ready) << readFile(second.err);
-        EXPECT_TRUE(test::waitFor([&] {
-            return second.geometry(x).find(screenSize) != std::string::npos;
-        })) << second.geometry(x);
+        EXPECT_TRUE(second.fullScreen(x)) << second.geometry(x);
         ASSERT_TRUE(x.run("xdotool key F11"));
         ASSERT_TRUE(test::waitFor([&] { return second.count("full screen off") == 1; }))
             << readFile(second.err);
@@ -359,9 +366,7 @@ TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
     {
         DesktopRun third(x, dir, {"--window", "600x400", "--fullscreen"}, dir.file("err3.txt"));
         ASSERT_TRUE(third.ready) << readFile(third.err);
-        EXPECT_TRUE(test::waitFor([&] {
-            return third.geometry(x).find(screenSize) != std::string::npos;
-        })) << third.geometry(x);
+        EXPECT_TRUE(third.fullScreen(x)) << third.geometry(x);
         ASSERT_TRUE(third.app->stop());
     }
     EXPECT_EQ(readFile(kept), "windowed\n") << "--fullscreen is for one run";
@@ -369,6 +374,7 @@ TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
         DesktopRun fourth(x, dir, {"--window", "600x400"}, dir.file("err4.txt"));
         ASSERT_TRUE(fourth.ready) << readFile(fourth.err);
         EXPECT_NE(fourth.geometry(x).find(windowSize), std::string::npos) << fourth.geometry(x);
+        EXPECT_FALSE(fourth.fullScreen(x));
         ASSERT_TRUE(fourth.app->stop());
     }
 }
@@ -378,7 +384,9 @@ TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
 // grown-ups' question (passing it is KioskLeave's, in process). A quit from the system, as at
 // the end of a session, still ends it cleanly.
 TEST(WindowedApp, KioskStaysInFullScreenAndAsksBeforeLeaving) {
-    if (!windowToolsThere()) GTEST_SKIP() << "Xvfb, xdotool and the lumavoc target are needed";
+    if (!windowToolsThere()) {
+        GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
+    }
     VirtualDisplay x;
     ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
     test::ScratchDir dir("window-kiosk");
@@ -387,12 +395,10 @@ TEST(WindowedApp, KioskStaysInFullScreenAndAsksBeforeLeaving) {
     DesktopRun kiosk(x, dir, {"--kiosk", "--window", "600x400"}, dir.file("err.txt"));
     ASSERT_TRUE(kiosk.ready) << readFile(kiosk.err);
     EXPECT_EQ(kiosk.count("kiosk: full screen"), 1) << readFile(kiosk.err);
-    EXPECT_TRUE(test::waitFor([&] {
-        return kiosk.geometry(x).find("Geometry: 1280x720") != std::string::npos;
-    })) << kiosk.geometry(x);
+    EXPECT_TRUE(kiosk.fullScreen(x)) << kiosk.geometry(x);
 
     const std::string asks = "kiosk: leaving waits for the grown-ups' answer";
-    ASSERT_TRUE(x.run("xdotool key F11 key alt+Return key Escape"));
+    ASSERT_TRUE(x.run("xdotool key F11 alt+Return Escape"));
     ASSERT_TRUE(test::waitFor([&] { return kiosk.count(asks) == 1; })) << readFile(kiosk.err);
     ASSERT_TRUE(test::askWindowToClose(x.name(), kiosk.window));
     ASSERT_TRUE(test::waitFor([&] { return kiosk.count(asks) == 2; })) << readFile(kiosk.err);
