@@ -23,8 +23,10 @@ std::optional<FontChoice> bundledAppFont(const std::string& folder) {
 
 std::string installedFontFolder(const std::string& programDir) {
     if (programDir.empty()) return {};
-    const std::filesystem::path dir(programDir);
-    return (dir.parent_path() / "share" / "lumavoc" / "fonts").lexically_normal().string();
+    // "/usr/bin/" is the folder "/usr/bin", whose parent is "/usr".
+    const auto dir = std::filesystem::path(programDir).lexically_normal();
+    const auto folder = dir.has_filename() ? dir : dir.parent_path();
+    return (folder.parent_path() / "share" / "lumavoc" / "fonts").lexically_normal().string();
 }
 
 }  // namespace lv

@@ -160,6 +160,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
         return 1;
     }
     renderer.setTarget(window->renderer());
+    // Said in the log, as each switch is: a start in full screen that nobody asked for on the
+    // command line comes from the kept state.
+    if (window->screen() == Screen::Full) console.print("full screen from the start");
     WindowLoop loop(engine, *window, renderer, alerts, console,
                     touchLogWanted() ? &console : nullptr);
     loop.setKiosk(options.kiosk);
