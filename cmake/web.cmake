@@ -31,24 +31,21 @@ target_link_libraries(lumavoc_web_sdl INTERFACE
 file(GLOB LUMAVOC_ENGINE_SOURCES CONFIGURE_DEPENDS
   platform/engine/*.cpp)
 add_library(lumavoc_engine STATIC ${LUMAVOC_ENGINE_SOURCES})
-lumavoc_layer_folders(lumavoc_engine platform/engine)
+lumavoc_layer(lumavoc_engine engine)
 lumavoc_warnings(lumavoc_engine)
-lumavoc_wall(lumavoc_engine network window libraries)
 
 file(GLOB LUMAVOC_SERVICES_SOURCES CONFIGURE_DEPENDS
   platform/services/*.cpp)
 add_library(lumavoc_services STATIC ${LUMAVOC_SERVICES_SOURCES})
-lumavoc_layer_folders(lumavoc_services platform/services)
+lumavoc_layer(lumavoc_services services)
 lumavoc_warnings(lumavoc_services)
-lumavoc_wall(lumavoc_services network window)
 target_link_libraries(lumavoc_services PUBLIC lumavoc_engine lumavoc_web_libs)
 
 file(GLOB LUMAVOC_HEADLESS_SOURCES CONFIGURE_DEPENDS
   platform/headless/*.cpp)
 add_library(lumavoc_headless STATIC ${LUMAVOC_HEADLESS_SOURCES})
-lumavoc_layer_folders(lumavoc_headless platform/headless)
+lumavoc_layer(lumavoc_headless headless)
 lumavoc_warnings(lumavoc_headless)
-lumavoc_wall(lumavoc_headless network window)
 target_link_libraries(lumavoc_headless PUBLIC lumavoc_services)
 
 # Of the network layer only what the browser can do. Requests go through the browser's fetch
@@ -57,9 +54,8 @@ target_link_libraries(lumavoc_headless PUBLIC lumavoc_services)
 file(GLOB LUMAVOC_NET_SOURCES CONFIGURE_DEPENDS
   platform/net/browser/*.cpp)
 add_library(lumavoc_net STATIC ${LUMAVOC_NET_SOURCES})
-lumavoc_layer_folders(lumavoc_net platform/net)
+lumavoc_layer(lumavoc_net net)
 lumavoc_warnings(lumavoc_net)
-lumavoc_wall(lumavoc_net window)
 target_link_libraries(lumavoc_net PUBLIC lumavoc_services)
 
 # The backend: the desktop's files, with the browser's own main loop and font locator in
@@ -70,35 +66,31 @@ file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS
   platform/sdl/browser/*.cpp)
 list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator|deferred_network)\\.cpp$")
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
-lumavoc_layer_folders(lumavoc_sdl platform/sdl)
+lumavoc_layer(lumavoc_sdl window)
 lumavoc_warnings(lumavoc_sdl)
-lumavoc_wall(lumavoc_sdl network)
 target_link_libraries(lumavoc_sdl PUBLIC lumavoc_services
   PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl)
 
 file(GLOB LUMAVOC_PROGRESS_SOURCES CONFIGURE_DEPENDS
   progress/*.cpp)
 add_library(lumavoc_progress STATIC ${LUMAVOC_PROGRESS_SOURCES})
-lumavoc_layer_folders(lumavoc_progress progress)
+lumavoc_layer(lumavoc_progress progress)
 lumavoc_warnings(lumavoc_progress)
-lumavoc_wall(lumavoc_progress network window)
 target_link_libraries(lumavoc_progress PUBLIC lumavoc_services)
 
 file(GLOB_RECURSE LUMAVOC_PRODUCT_SOURCES CONFIGURE_DEPENDS
   scenes/*.cpp)
 add_library(lumavoc_product STATIC ${LUMAVOC_PRODUCT_SOURCES})
-lumavoc_layer_folders(lumavoc_product scenes)
+lumavoc_layer(lumavoc_product product)
 lumavoc_warnings(lumavoc_product)
-lumavoc_wall(lumavoc_product network window)
 target_link_libraries(lumavoc_product PUBLIC lumavoc_progress)
 
 file(GLOB LUMAVOC_APP_SOURCES CONFIGURE_DEPENDS
   app/*.cpp)
 list(FILTER LUMAVOC_APP_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
 add_library(lumavoc_app STATIC ${LUMAVOC_APP_SOURCES})
-lumavoc_layer_folders(lumavoc_app app)
+lumavoc_layer(lumavoc_app app)
 lumavoc_warnings(lumavoc_app)
-lumavoc_wall(lumavoc_app network window)
 target_link_libraries(lumavoc_app PUBLIC lumavoc_product)
 
 # Given by file: the names start with '$', which no shell or build tool leaves alone.
@@ -114,6 +106,7 @@ set(LUMAVOC_WEB_LINK_OPTIONS
 
 # The page's module: assets arrive as packs, the progress lives in IndexedDB.
 add_executable(lumavoc app/main.cpp)
+lumavoc_layer(lumavoc program)
 lumavoc_warnings(lumavoc)
 target_link_libraries(lumavoc PRIVATE lumavoc_app lumavoc_headless lumavoc_sdl)
 target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets"
@@ -130,6 +123,7 @@ set_property(TARGET lumavoc APPEND PROPERTY LINK_DEPENDS
 
 # The script driver under node: the same program reading and writing the real file system.
 add_executable(lumavoc_node app/main.cpp)
+lumavoc_layer(lumavoc_node program)
 lumavoc_warnings(lumavoc_node)
 target_link_libraries(lumavoc_node PRIVATE lumavoc_app lumavoc_headless lumavoc_sdl)
 target_compile_definitions(lumavoc_node PRIVATE

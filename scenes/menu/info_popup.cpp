@@ -1,10 +1,10 @@
 #include "scenes/menu/info_popup.h"
 
 #include "platform/engine/display.h"
+#include "scenes/common/pictures.h"
 #include "scenes/menu/other_apps.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/parents/parental_gate.h"
-#include "scenes/pictures.h"
 
 namespace lv {
 

@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "platform/engine/display.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/language.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/scene_names.h"
-#include "scenes/controls.h"
 #include "scenes/menu/info_popup.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/menu/menu_tutorial.h"
 #include "scenes/parents/parent_area.h"
 #include "scenes/parents/parental_gate.h"
-#include "scenes/pictures.h"
-#include "scenes/rooms/language.h"
 
 namespace lv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
-#include "scenes/pictures.h"
+#include "scenes/common/pictures.h"
 
 namespace lv {
 

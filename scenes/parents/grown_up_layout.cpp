@@ -1,7 +1,7 @@
 #include "scenes/parents/grown_up_layout.h"
 
 #include "platform/engine/display.h"
-#include "scenes/pictures.h"
+#include "scenes/common/pictures.h"
 
 namespace lv {
 

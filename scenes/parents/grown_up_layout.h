@@ -7,7 +7,7 @@
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
-#include "scenes/pictures.h"
+#include "scenes/common/pictures.h"
 
 // The panels that only grown-ups use: the parental gate, the parent area and its reset
 // confirmation. A deep teal board, as every pop-up of the app, with white texts.

@@ -1,8 +1,8 @@
 #include "scenes/parents/grown_up_texts.h"
 
 #include "scenes/common/app_context.h"
+#include "scenes/common/language.h"
 #include "scenes/parents/number_words.h"
-#include "scenes/rooms/language.h"
 
 namespace lv {
 

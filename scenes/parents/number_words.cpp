@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scenes/rooms/language.h"
+#include "scenes/common/language.h"
 
 namespace lv {
 

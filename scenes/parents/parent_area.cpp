@@ -4,10 +4,10 @@
 #include "platform/engine/scene.h"
 #include "progress/progress_store.h"
 #include "scenes/common/app_context.h"
-#include "scenes/controls.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/pictures.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
-#include "scenes/pictures.h"
 
 namespace lv {
 

@@ -3,9 +3,9 @@
 #include "platform/engine/display.h"
 #include "platform/engine/scene.h"
 #include "scenes/common/app_context.h"
+#include "scenes/common/pictures.h"
 #include "scenes/parents/grown_up_layout.h"
 #include "scenes/parents/grown_up_texts.h"
-#include "scenes/pictures.h"
 
 namespace lv {
 

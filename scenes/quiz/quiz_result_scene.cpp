@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/engine/display.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/scene_names.h"
-#include "scenes/controls.h"
-#include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/share/congratulations_popup.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/engine/display.h"
-#include "scenes/controls.h"
-#include "scenes/pictures.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
 #include "scenes/quiz/quiz_set_choice.h"

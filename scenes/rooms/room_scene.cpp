@@ -5,10 +5,10 @@
 
 #include "platform/engine/display.h"
 #include "platform/engine/timeline.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/language.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/scene_names.h"
-#include "scenes/controls.h"
-#include "scenes/pictures.h"
-#include "scenes/rooms/language.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list_check.h"
 

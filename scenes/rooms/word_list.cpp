@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/services/decimal.h"
-#include "scenes/rooms/language.h"
+#include "scenes/common/language.h"
 
 namespace lv {
 

@@ -4,7 +4,7 @@
 
 #include "platform/services/console.h"
 #include "platform/services/xml.h"
-#include "scenes/rooms/language.h"
+#include "scenes/common/language.h"
 
 namespace lv {
 

@@ -1,8 +1,8 @@
 #include "scenes/share/congratulations_popup.h"
 
 #include "platform/engine/display.h"
-#include "scenes/controls.h"
-#include "scenes/pictures.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/pictures.h"
 
 namespace lv {
 

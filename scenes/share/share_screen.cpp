@@ -1,9 +1,9 @@
 #include "scenes/share/share_screen.h"
 
 #include "platform/engine/display.h"
+#include "scenes/common/controls.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/scene_names.h"
-#include "scenes/controls.h"
-#include "scenes/pictures.h"
 #include "scenes/share/share_sign_in.h"
 
 namespace lv {

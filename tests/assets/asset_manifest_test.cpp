@@ -1,5 +1,5 @@
 // The shipped assets hold every picture and sound the code names, at the size it is drawn.
-#include "scenes/asset_manifest.h"
+#include "app/asset_manifest.h"
 
 #include <gtest/gtest.h>
 

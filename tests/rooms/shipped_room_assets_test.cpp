@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "scenes/common/app_context.h"
+#include "scenes/common/language.h"
 #include "scenes/common/scene_names.h"
-#include "scenes/rooms/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/word_list.h"
 #include "tests/rooms/room_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/rooms/language.h"
+#include "scenes/common/language.h"
 #include "tests/rooms/room_fixture.h"
 
 namespace lv {

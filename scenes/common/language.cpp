@@ -1,4 +1,4 @@
-#include "scenes/rooms/language.h"
+#include "scenes/common/language.h"
 
 namespace lv::language {
 

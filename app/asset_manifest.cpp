@@ -1,15 +1,15 @@
-#include "scenes/asset_manifest.h"
+#include "app/asset_manifest.h"
 
 #include <algorithm>
 
 #include "platform/services/xml.h"
 #include "progress/room_names.h"
+#include "scenes/common/language.h"
+#include "scenes/common/pictures.h"
 #include "scenes/common/speech.h"
 #include "scenes/menu/menu_layout.h"
-#include "scenes/pictures.h"
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
-#include "scenes/rooms/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list.h"

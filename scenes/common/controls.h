@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/engine/display.h"
-#include "scenes/pictures.h"
+#include "scenes/common/pictures.h"
 
 // What the buttons of the different scenes have in common.
 namespace lv::controls {
