@@ -16,9 +16,14 @@ App::App(Services& services) : context_(services, progressMemory_) {
         console.print(line);
     };
     registerScenes();
+    // A kiosk's wish to leave goes through the grown-ups' question.
+    context_.engine.onLeaveAsked = [this](std::function<void()> leave) {
+        leaveGate_.ask(std::move(leave));
+    };
 }
 
 App::~App() {
+    context_.engine.onLeaveAsked = nullptr;
     auto& scenes = context_.engine.scenes();
     scenes.clear();
     scenes.onDiagnostic = nullptr;

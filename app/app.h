@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/leave_gate.h"
 #include "scenes/common/app_context.h"
 
 namespace lv {
@@ -22,6 +23,7 @@ class App {
     void registerScenes();
     ProgressMemory progressMemory_;
     AppContext context_;
+    LeaveGate leaveGate_{context_};
 };
 
 }  // namespace lv

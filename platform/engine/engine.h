@@ -56,6 +56,11 @@ class Engine {
     void expectScene(const std::string& sceneName);
     std::function<void(const std::string& sceneName)> onExpectScene;
 
+    // Set by the app: a backend that must not end the app at once (a kiosk) hands it the wish
+    // to leave, with what ends the app, and the app decides when to call that. Unset, the
+    // backend leaves at once.
+    std::function<void(std::function<void()> leave)> onLeaveAsked;
+
   private:
     void settle();
     bool deliver(Node& node, const TouchEvent& ev);

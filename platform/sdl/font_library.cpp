@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/bundled_font.h"
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_choice_cache.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/services/install_paths.h"
 
 namespace lv {
 
@@ -21,8 +23,10 @@ constexpr std::size_t kMaxMeasured = 4096;
 
 }  // namespace
 
-FontLibrary::FontLibrary(Diagnostics& diagnostics, std::string choiceFile)
-    : diagnostics_(diagnostics), choiceFile_(std::move(choiceFile)) {}
+FontLibrary::FontLibrary(Diagnostics& diagnostics, std::string choiceFile, std::string ownFonts)
+    : diagnostics_(diagnostics),
+      choiceFile_(std::move(choiceFile)),
+      ownFonts_(std::move(ownFonts)) {}
 
 // The faces close before SDL_ttf does.
 FontLibrary::~FontLibrary() {
@@ -36,6 +40,15 @@ std::string FontLibrary::defaultChoiceFile() {
     return {};
 #else
     return defaultFontChoiceFile();
+#endif
+}
+
+std::string FontLibrary::defaultOwnFonts() {
+#ifdef __EMSCRIPTEN__
+    // The page's locator knows its own font folder.
+    return {};
+#else
+    return installedFontFolder(executableDir());
 #endif
 }
 
@@ -53,6 +66,10 @@ bool FontLibrary::ready() {
         diagnostics_.say("text cannot be drawn: " + libraries_->error());
         return false;
     }
+    // The app's own faces, where it ships them, are what it was made to look like; they need
+    // no lookup and nothing kept.
+    choice_ = bundledAppFont(ownFonts_);
+    if (choice_) return true;
     choice_ = readFontChoice(choiceFile_);
     if (choice_) return true;
     std::string why;

@@ -19,11 +19,13 @@ class SdlLibraries;
 // The app's one font. Each face (regular, bold) is opened once and set to whatever pixel size
 // is asked for; measurements are kept, so that a label measured every frame costs no glyph
 // work. SDL_ttf and the font's lookup are brought up on first use, so a run that draws no text
-// never touches them. The faces are looked up once and the choice kept in `choiceFile` (see
+// never touches them. The faces the app ships in `ownFonts` (see bundled_font.h) come first;
+// else the system's are looked up once and the choice kept in `choiceFile` (see
 // font_choice_cache.h; empty: not kept).
 class FontLibrary {
   public:
-    explicit FontLibrary(Diagnostics& diagnostics, std::string choiceFile = defaultChoiceFile());
+    explicit FontLibrary(Diagnostics& diagnostics, std::string choiceFile = defaultChoiceFile(),
+                         std::string ownFonts = defaultOwnFonts());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -38,6 +40,7 @@ class FontLibrary {
     // The pixel size a canvas font size is opened at under `scale` pixels per point.
     static int pixelSize(double fontSize, double scale);
     static std::string defaultChoiceFile();
+    static std::string defaultOwnFonts();
 
   private:
     struct Face {
@@ -50,6 +53,7 @@ class FontLibrary {
 
     Diagnostics& diagnostics_;
     std::string choiceFile_;
+    std::string ownFonts_;
     std::unique_ptr<SdlLibraries> libraries_;
     bool tried_ = false;
     std::optional<FontChoice> choice_;

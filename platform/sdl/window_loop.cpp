@@ -107,7 +107,7 @@ bool WindowLoop::step() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (!handle(event)) return false;
+        if (!handle(event) || leaving_) return false;
     }
     if (engine_.hasPosted()) {
         engine_.runPosted();
@@ -137,7 +137,7 @@ bool WindowLoop::step() {
     }
     uploadsWaiting_ = renderer_.uploadPrefetched(kUploadBudgetMs);
     if (drawing && stats_) recordFrame(passBegan, renderMs, presented, presentedAt);
-    return true;
+    return !leaving_;
 }
 
 void WindowLoop::recordFrame(double passBegan, double renderMs, double presented,
@@ -225,6 +225,10 @@ void WindowLoop::deliver(const TouchEvent& t) {
 
 void WindowLoop::windowEvent(std::uint8_t event) {
     switch (event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            // Outside a kiosk the quit that SDL sends after it ends the app.
+            if (kiosk_) askToLeave();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             window_.refresh();
             renderer_.setPixelScale(window_.pixelStretch().minScale(),
@@ -266,6 +270,10 @@ bool WindowLoop::key(const SDL_Event& e) {
     const SDL_Keycode k = e.key.keysym.sym;
     const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     const bool full = window_.screen() == Screen::Full;
+    if (kiosk_) {
+        if (k == SDLK_ESCAPE) askToLeave();
+        return true;
+    }
     if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
         switchScreen(full ? Screen::Windowed : Screen::Full);
     } else if (k == SDLK_ESCAPE && full) {
@@ -283,6 +291,17 @@ void WindowLoop::switchScreen(Screen next) {
     console_.print(next == Screen::Full ? "full screen on" : "full screen off");
     // The size event that follows brings the stretch up to date; until then the old one holds.
     dirty_ = true;
+    if (onScreenSwitched) onScreenSwitched(next);
+}
+
+void WindowLoop::askToLeave() {
+    dirty_ = true;
+    if (!engine_.onLeaveAsked) {
+        leaving_ = true;
+        return;
+    }
+    console_.print("kiosk: leaving waits for the grown-ups' answer");
+    engine_.onLeaveAsked([this] { leaving_ = true; });
 }
 
 void WindowLoop::draw() {

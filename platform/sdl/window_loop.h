@@ -24,7 +24,9 @@ class FrameStats;
 // it wakes only for timers and events. While an alert is shown, touches and the keys Return and
 // Escape go to the alert and none to the app.
 //
-// Keys: F11 and Alt+Enter switch full screen on and off, Escape leaves it.
+// Keys: F11 and Alt+Enter switch full screen on and off, Escape leaves it. In a kiosk the
+// window stays in full screen: Escape and the window's close button hand the wish to leave to
+// the app (Engine::onLeaveAsked), which ends the loop once a grown-up has let it.
 class WindowLoop {
   public:
     // `console`: where the loop's own diagnostics go. `touchLog`: where each touch handed to the
@@ -51,8 +53,15 @@ class WindowLoop {
     // kMaxTouchHoldMs, so that a slow network never leaves the app deaf.
     void setHoldTouches(std::function<bool()> fn) { holdTouches_ = std::move(fn); }
 
+    // Kiosk mode, for a family computer; the window is in full screen already. The close
+    // button only asks where SDL is told not to quit on the last window's close
+    // (SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE); a quit from the system still ends the app.
+    void setKiosk(bool kiosk) { kiosk_ = kiosk; }
+
     // Called with false when the window is minimised or hidden, with true when it is back.
     std::function<void(bool shown)> onShown;
+    // Called after each switch of full screen the user made.
+    std::function<void(Screen screen)> onScreenSwitched;
 
   private:
     double now() const;
@@ -71,6 +80,7 @@ class WindowLoop {
     bool key(const SDL_Event& event);
     void setShown(bool shown);
     void switchScreen(Screen next);
+    void askToLeave();
     void recordFrame(double passBegan, double renderMs, double presented, double presentedAt);
 
     Engine& engine_;
@@ -86,6 +96,8 @@ class WindowLoop {
     bool appTouchDown_ = false;  // a touch handed to the app has begun and not ended
     std::uint64_t alertRevision_ = 0;
     bool dirty_ = true;
+    bool kiosk_ = false;
+    bool leaving_ = false;  // the app has let a kiosk end
     bool shown_ = true;
     int framesWhileHidden_ = 0;
     double lastFrame_;

@@ -16,6 +16,7 @@
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/screen_memory.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_sound.h"
@@ -75,7 +76,11 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // is where SDL reads them; a value the user set wins.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
-    LogFile log(defaultLogDir());
+    // In a kiosk the window's close button asks the app, which lets it go only past the
+    // grown-ups' question; a quit from the system (a signal, the session ending) still ends it.
+    if (options.kiosk) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const std::string stateDir = defaultLogDir();
+    LogFile log(stateDir);
     DesktopConsole console(log.ok() ? &log : nullptr);
     if (!log.ok()) console.print("the log cannot be kept in " + defaultLogDir());
     SdlLibraries video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -139,6 +144,10 @@ int runWindowed(const Options& options, const AppStarter& start) {
     // the window (the idle timer); the loop below is the first to touch the app after.
     std::shared_ptr<void> app;
     std::string error;
+    // Full screen when asked, else as the user last left it.
+    const Screen screen = options.kiosk || options.fullscreen
+                              ? Screen::Full
+                              : rememberedScreen(stateDir).value_or(Screen::Windowed);
     system.holdIdleTimer();
     // Starting a thread reads SDL's hints, which making the window sets, and SDL does not guard
     // them: the decoder threads are started before the two go side by side.
@@ -148,8 +157,7 @@ int runWindowed(const Options& options, const AppStarter& start) {
             app = start(services);
             engine.advanceTo(engine.timeline().now());
         });
-        window = AppWindow::open("Lumavoc", windowSize(options),
-                                 options.fullscreen ? Screen::Full : Screen::Windowed, error);
+        window = AppWindow::open("Lumavoc", windowSize(options), screen, error);
         maker.join();
     }
     system.releaseIdleTimer();
@@ -158,8 +166,21 @@ int runWindowed(const Options& options, const AppStarter& start) {
         return 1;
     }
     renderer.setTarget(window->renderer());
+    // Said in the log, as each switch is: a start in full screen that nobody asked for on the
+    // command line comes from the kept state.
+    if (window->screen() == Screen::Full) console.print("full screen from the start");
     WindowLoop loop(engine, *window, renderer, alerts, console,
                     touchLogWanted() ? &console : nullptr);
+    loop.setKiosk(options.kiosk);
+    if (options.kiosk) {
+        console.print("kiosk: full screen; Escape and closing ask the grown-ups' question");
+    } else {
+        loop.onScreenSwitched = [&stateDir, &console](Screen switched) {
+            if (!rememberScreen(stateDir, switched)) {
+                console.print("full screen cannot be remembered in " + stateDir);
+            }
+        };
+    }
     std::unique_ptr<FrameStats> stats;
     if (options.statsFile) {
         stats = FrameStats::open(*options.statsFile, error);

@@ -12,7 +12,7 @@
 namespace lv {
 
 const char* Options::usage() {
-    return "usage: lumavoc [--fullscreen] [--window WxH] [--mute] [--platform NAME]\n"
+    return "usage: lumavoc [--fullscreen | --kiosk] [--window WxH] [--mute] [--platform NAME]\n"
            "               [--data-dir DIR] [--temp-dir DIR] [--assets DIR] [--settings FILE]\n"
            "               [--stats FILE] [--quit-after-first-frame]\n"
            "       lumavoc --script FILE|-  [--platform NAME] [--data-dir DIR] [--temp-dir DIR]\n"
@@ -26,6 +26,8 @@ std::string Options::helpText() {
            "Lumavoc, an illustrated vocabulary book for young children.\n"
            "\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter switch, Escape leaves)\n"
+           "  --kiosk            full screen for a family computer: Escape and closing the\n"
+           "                     window ask the grown-ups' question before the app ends\n"
            "  --window WxH       the window's size, for instance 1280x720\n"
            "  --mute             music and sounds off for this run\n"
            "  --platform NAME    the platform name the app is told (\"iPhone OS\" shows sharing)\n"
@@ -47,6 +49,7 @@ namespace {
 // The options that take no value.
 constexpr std::pair<const char*, bool Options::*> kFlags[] = {
     {"--fullscreen", &Options::fullscreen},
+    {"--kiosk", &Options::kiosk},
     {"--mute", &Options::mute},
     {"--quit-after-first-frame", &Options::quitAfterFirstFrame},
     {"--help", &Options::help},

@@ -16,11 +16,13 @@ struct Options {
     std::optional<std::string> settings;
     std::optional<std::string> windowSize;  // "WxH", windowed only; checked by parse()
     bool fullscreen = false;                // windowed only
-    bool mute = false;                      // music and sounds off for this run
-    std::optional<std::string> statsFile;   // a line per frame and a summary at exit
-    bool quitAfterFirstFrame = false;       // windowed only: end once the first frame is shown
-    bool help = false;                      // print helpText() and end
-    bool version = false;                   // print the version and end
+    // Windowed only: full screen for good; Escape and the window's close ask a grown-up first.
+    bool kiosk = false;
+    bool mute = false;                     // music and sounds off for this run
+    std::optional<std::string> statsFile;  // a line per frame and a summary at exit
+    bool quitAfterFirstFrame = false;      // windowed only: end once the first frame is shown
+    bool help = false;                     // print helpText() and end
+    bool version = false;                  // print the version and end
     // No option sets this: the system's language (userLanguageFromEnvironment()) unless a
     // program that embeds the app, such as a test, names one.
     std::optional<std::string> userLanguage;

@@ -55,6 +55,8 @@ const char* guardedName(Guarded guarded) {
             return "share";
         case Guarded::ParentArea:
             return "parentArea";
+        case Guarded::Leave:
+            return "leave";
     }
     return "";
 }

@@ -15,7 +15,8 @@ class AppContext;
 class Scene;
 
 // What a parental gate stands in front of.
-enum class Guarded { OtherApps, Share, ParentArea };
+// Leave: the end of the app in a kiosk.
+enum class Guarded { OtherApps, Share, ParentArea, Leave };
 
 // A panel that only a grown-up who can read gets past: it asks for a number from 100 to 999
 // written in words, in the child's language, to be typed on ten digit keys. A wrong digit or

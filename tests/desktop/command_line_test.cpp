@@ -43,6 +43,7 @@ TEST(CommandLine, HelpVersionAndMistakes) {
         {"--window", 2, "--window needs a value"},
         {"--help", 0, "--stats FILE"},
         {"--help", 0, "--quit-after-first-frame"},
+        {"--help", 0, "--kiosk"},
         {"--stats", 2, "--stats needs a value"},
         {"--script - --stats", 2, "--stats needs a value"},
         {"--fly", 2, "unknown argument: --fly"},
@@ -91,7 +92,10 @@ TEST(CommandLine, DesktopFlagsAreReadAndMuteReachesTheServices) {
     EXPECT_EQ(o->windowSize, "800x600");
     auto plain = Options::parse({}, "", error);
     ASSERT_TRUE(plain);
-    EXPECT_FALSE(plain->fullscreen || plain->mute || plain->help || plain->version);
+    EXPECT_FALSE(plain->fullscreen || plain->mute || plain->help || plain->version || plain->kiosk);
+    auto kiosk = Options::parse({"--kiosk"}, "", error);
+    ASSERT_TRUE(kiosk) << error;
+    EXPECT_TRUE(kiosk->kiosk);
 
     TempDir data;
     TempDir temp;

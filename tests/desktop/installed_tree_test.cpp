@@ -1,5 +1,6 @@
-// The app as a user installs it: `cmake --install` into a fresh prefix, run from elsewhere,
-// with the files the desktop needs to list it, and the Debian package made from the same tree.
+// The app as a user installs it: `cmake --install --strip` into a fresh prefix, run from
+// elsewhere, with the files the desktop needs to list it. The Debian package is checked in a
+// fresh system by tests/package/fresh-install.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class InstalledTree : public ::testing::Test {
     static void SetUpTestSuite() {
         prefix_ = new TempDir;
         const auto r = runCommand(shellQuoted(LUMAVOC_CMAKE_COMMAND) + " --install " +
-                                  shellQuoted(LUMAVOC_BINARY_DIR) + " --prefix " +
+                                  shellQuoted(LUMAVOC_BINARY_DIR) + " --strip --prefix " +
                                   shellQuoted(prefix_->path()));
         installed_ = r.status == 0;
         if (!installed_) installError_ = new std::string(r.out + r.err);
@@ -63,6 +64,11 @@ TEST_F(InstalledTree, HoldsTheProgramItsAssetsAndTheDesktopFiles) {
         "share/man/man6/lumavoc.6",
     };
     for (const auto& f : files) EXPECT_TRUE(fs::is_regular_file(in(f))) << f;
+    // Installed as the README says, the program holds no debugging information.
+    if (onPath("file")) {
+        const auto kind = runCommand("file -b " + shellQuoted(in("bin/lumavoc").string()));
+        EXPECT_NE(kind.out.find(", stripped"), std::string::npos) << kind.out;
+    }
     EXPECT_FALSE(fs::exists(in("bin/assets"))) << "the build tree's link is not installed";
     // The network module lies where the installed program looks for it first.
     const auto modules = netModuleCandidates(in("bin").string());
@@ -117,47 +123,23 @@ TEST_F(InstalledTree, DesktopEntryAndMetainfoValidate) {
     std::ifstream entry(in("share/applications/" + id + ".desktop"));
     std::stringstream text;
     text << entry.rdbuf();
-    EXPECT_NE(text.str().find("\nCategories=Education;KidsGame;"), std::string::npos);
+    EXPECT_NE(text.str().find("\nCategories=Education;Game;KidsGame;"), std::string::npos);
+    // The languages the app speaks, also in the menus that list it.
+    for (const char* key : {"GenericName[ms]=", "GenericName[zh_CN]=", "Comment[ms]=",
+                            "Comment[zh_CN]=", "Keywords[ms]=", "Keywords[zh_CN]="}) {
+        EXPECT_NE(text.str().find(std::string("\n") + key), std::string::npos) << key;
+    }
+    std::ifstream metainfo(in("share/metainfo/" + id + ".metainfo.xml"));
+    std::stringstream meta_text;
+    meta_text << metainfo.rdbuf();
+    for (const char* part :
+         {"<summary xml:lang=\"ms\">", "<summary xml:lang=\"zh_CN\">", "<p xml:lang=\"ms\">",
+          "<p xml:lang=\"zh_CN\">", "<category>Game</category>", "<category>KidsGame</category>",
+          "<control>touch</control>", "<display_length compare=\"ge\">"}) {
+        EXPECT_NE(meta_text.str().find(part), std::string::npos) << part;
+    }
     EXPECT_NE(text.str().find("\nIcon=" + id + "\n"), std::string::npos);
     EXPECT_NE(text.str().find("\nExec=lumavoc"), std::string::npos);
-}
-
-TEST(DebianPackage, DependsOnRuntimePackagesOnly) {
-    if (!onPath("dpkg-deb") || !onPath("dpkg-shlibdeps")) {
-        GTEST_SKIP() << "dpkg-dev is needed (scripts/install-deps)";
-    }
-    TempDir out;
-    const auto made = runCommand(
-        "cd " + shellQuoted(out.path()) + " && " + shellQuoted(LUMAVOC_CPACK_COMMAND) +
-        " -G DEB --config " + shellQuoted(std::string(LUMAVOC_BINARY_DIR) + "/CPackConfig.cmake") +
-        " -B " + shellQuoted(out.path()));
-    ASSERT_EQ(made.status, 0) << made.out << made.err;
-    std::string deb;
-    for (const auto& e : fs::directory_iterator(out.path())) {
-        if (e.path().extension() == ".deb") deb = e.path().string();
-    }
-    ASSERT_FALSE(deb.empty()) << made.out;
-
-    const auto fields = runCommand("dpkg-deb -f " + shellQuoted(deb) + " Package Depends");
-    ASSERT_EQ(fields.status, 0) << fields.err;
-    const std::string& f = fields.out;
-    EXPECT_NE(f.find("Package: lumavoc\n"), std::string::npos) << f;
-    for (const char* needed :
-         {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
-          "libsqlite3-0", "libcurl4", "libpugixml1v5", "libfontconfig1", "fonts-noto-cjk"}) {
-        EXPECT_NE(f.find(needed), std::string::npos) << needed << " in\n" << f;
-    }
-    for (const char* buildOnly : {"-dev", "gtest", "gmock", "benchmark", "cairo", "xvfb", "xdotool",
-                                  "clang", "cmake", "g++", "appstream"}) {
-        EXPECT_EQ(f.find(buildOnly), std::string::npos) << buildOnly << " in\n" << f;
-    }
-
-    const auto contents = runCommand("dpkg-deb -c " + shellQuoted(deb));
-    EXPECT_NE(contents.out.find("./usr/bin/lumavoc"), std::string::npos);
-    EXPECT_NE(contents.out.find("./usr/lib/lumavoc/lumavoc-net.so"), std::string::npos);
-    EXPECT_NE(contents.out.find("./usr/share/lumavoc/bgmusic.mp3"), std::string::npos);
-    EXPECT_NE(contents.out.find("./usr/share/applications/" + std::string(kId) + ".desktop"),
-              std::string::npos);
 }
 
 }  // namespace

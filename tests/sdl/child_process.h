@@ -76,6 +76,15 @@ class ChildProcess {
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // False once the child has ended (its status is then kept for stop()).
+    bool running() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+        pid_ = -1;
+        status_ = status;
+        return false;
+    }
     pid_t pid() const { return pid_; }
 
     // Asks the child to end; its wait status, or nothing when it had to be killed.

@@ -75,6 +75,8 @@ std::vector<pid_t> childrenOfThisProcess(pid_t except) {
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     ::setenv(kTouchLogVariable, "1", 1);
+    // Its log and the kept full screen of this run only, not the user's.
+    ::setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);
     // SDL shows a system message box through the desktop's dialog program where there is one:
     // this stand-in stays up as a dialog nobody has answered yet would.
     const std::string bin = dir.file("bin");

@@ -16,6 +16,7 @@
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/sdl/virtual_display.h"
+#include "tests/sdl/x_close_request.h"
 
 namespace lv {
 namespace {
@@ -232,6 +233,150 @@ TEST(WindowedApp, DesktopHabits) {
     const std::string logText = readFile(log);
     EXPECT_NE(logText.find(" full screen on\n"), std::string::npos) << "the log: " << logText;
     EXPECT_NE(logText.find(" window hidden: music paused"), std::string::npos) << logText;
+}
+
+// The desktop app on its own display, with its state folder in `dir`; standard error in
+// `err`.
+struct DesktopRun {
+    DesktopRun(const VirtualDisplay& x, const test::ScratchDir& dir, std::vector<std::string> args,
+               const std::string& err)
+        : err(err) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::vector<std::string> argv = {std::string(LUMAVOC_BINARY_DIR) + "/lumavoc", "--data-dir",
+                                         dir.file("data"), "--temp-dir", dir.file("tmp")};
+        argv.insert(argv.end(), args.begin(), args.end());
+        app = std::make_unique<test::ChildProcess>(
+            argv,
+            std::map<std::string, std::string>{
+                {"DISPLAY", x.name()},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"XDG_STATE_HOME", dir.file("state")},
+                {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"},
+                {kTouchLogVariable, "1"}},
+            dir.file("out.txt"), err);
+        if (!app->started()) return;
+        test::waitFor([&] {
+            window = x.query("xdotool search --onlyvisible --name '^Lumavoc$'");
+            return !window.empty();
+        });
+        window = window.substr(0, window.find('\n'));
+        if (window.empty()) return;
+        // As in the click test: the app takes input once a click in an empty corner is told.
+        x.run("xdotool mousemove --sync 1 1");
+        ready = test::waitFor([&] {
+            x.run("xdotool mousemove --window " + window + " 5 5 click 1");
+            return readFile(err).find("touch ended") != std::string::npos;
+        });
+        ready = ready && x.run("xdotool windowfocus --sync " + window);
+    }
+    std::string geometry(const VirtualDisplay& x) const {
+        return x.query("xdotool getwindowgeometry " + window);
+    }
+    // The app says so when its window opens in full screen; with no window manager on the
+    // virtual display the window itself keeps the size it was made with.
+    bool fullScreen() const { return count("full screen from the start") == 1; }
+    int count(const std::string& line) const {
+        const std::string text = readFile(err);
+        int n = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    }
+    std::string err;
+    std::unique_ptr<test::ChildProcess> app;
+    std::string window;
+    bool ready = false;
+};
+
+bool windowToolsThere() {
+    return test::onPath("Xvfb") && test::onPath("xdotool") && test::onPath("xprop") &&
+           std::filesystem::exists(std::string(LUMAVOC_BINARY_DIR) + "/lumavoc");
+}
+
+// Full screen as the user last left it: switched on, the next start opens in full screen;
+// switched off, the next one in a window. --fullscreen is for one run and is not kept.
+TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
+    if (!windowToolsThere()) {
+        GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
+    }
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
+    test::ScratchDir dir("window-remembered");
+    const std::string kept = dir.file("state/lumavoc/screen");
+    const std::string windowSize = "Geometry: 600x400";
+    {
+        DesktopRun first(x, dir, {"--window", "600x400"}, dir.file("err1.txt"));
+        ASSERT_TRUE(first.ready) << readFile(first.err);
+        EXPECT_NE(first.geometry(x).find(windowSize), std::string::npos) << first.geometry(x);
+        EXPECT_FALSE(first.fullScreen());
+        ASSERT_TRUE(x.run("xdotool key F11"));
+        ASSERT_TRUE(test::waitFor([&] { return first.count("full screen on") == 1; }))
+            << readFile(first.err);
+        ASSERT_TRUE(first.app->stop());
+    }
+    EXPECT_EQ(readFile(kept), "full\n");
+    {
+        DesktopRun second(x, dir, {"--window", "600x400"}, dir.file("err2.txt"));
+        ASSERT_TRUE(second.ready) << readFile(second.err);
+        EXPECT_TRUE(second.fullScreen()) << second.geometry(x);
+        ASSERT_TRUE(x.run("xdotool key F11"));
+        ASSERT_TRUE(test::waitFor([&] { return second.count("full screen off") == 1; }))
+            << readFile(second.err);
+        ASSERT_TRUE(second.app->stop());
+    }
+    EXPECT_EQ(readFile(kept), "windowed\n");
+    {
+        DesktopRun third(x, dir, {"--window", "600x400", "--fullscreen"}, dir.file("err3.txt"));
+        ASSERT_TRUE(third.ready) << readFile(third.err);
+        EXPECT_TRUE(third.fullScreen()) << third.geometry(x);
+        ASSERT_TRUE(third.app->stop());
+    }
+    EXPECT_EQ(readFile(kept), "windowed\n") << "--fullscreen is for one run";
+    {
+        DesktopRun fourth(x, dir, {"--window", "600x400"}, dir.file("err4.txt"));
+        ASSERT_TRUE(fourth.ready) << readFile(fourth.err);
+        EXPECT_NE(fourth.geometry(x).find(windowSize), std::string::npos) << fourth.geometry(x);
+        EXPECT_FALSE(fourth.fullScreen());
+        ASSERT_TRUE(fourth.app->stop());
+    }
+}
+
+// A kiosk for a family computer: full screen whatever the command line or the kept state says,
+// F11 and Alt+Enter switch nothing, and Escape and the window's close button only bring up the
+// grown-ups' question (passing it is KioskLeave's, in process). A quit from the system, as at
+// the end of a session, still ends it cleanly.
+TEST(WindowedApp, KioskStaysInFullScreenAndAsksBeforeLeaving) {
+    if (!windowToolsThere()) {
+        GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
+    }
+    VirtualDisplay x;
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
+    test::ScratchDir dir("window-kiosk");
+    std::filesystem::create_directories(dir.file("state/lumavoc"));
+    std::ofstream(dir.file("state/lumavoc/screen")) << "windowed\n";
+    DesktopRun kiosk(x, dir, {"--kiosk", "--window", "600x400"}, dir.file("err.txt"));
+    ASSERT_TRUE(kiosk.ready) << readFile(kiosk.err);
+    EXPECT_EQ(kiosk.count("kiosk: full screen"), 1) << readFile(kiosk.err);
+    EXPECT_TRUE(kiosk.fullScreen()) << kiosk.geometry(x);
+
+    const std::string asks = "kiosk: leaving waits for the grown-ups' answer";
+    ASSERT_TRUE(x.run("xdotool key F11 alt+Return Escape"));
+    ASSERT_TRUE(test::waitFor([&] { return kiosk.count(asks) == 1; })) << readFile(kiosk.err);
+    ASSERT_TRUE(test::askWindowToClose(x.name(), kiosk.window));
+    ASSERT_TRUE(test::waitFor([&] { return kiosk.count(asks) == 2; })) << readFile(kiosk.err);
+    // One more touch handled after both: the app is still there and playing.
+    const int touches = kiosk.count("touch ended");
+    ASSERT_TRUE(x.run("xdotool mousemove --window " + kiosk.window + " 5 5 click 1"));
+    EXPECT_TRUE(test::waitFor([&] { return kiosk.count("touch ended") > touches; }));
+    EXPECT_TRUE(kiosk.app->running()) << readFile(kiosk.err);
+    EXPECT_EQ(kiosk.count("full screen off"), 0) << readFile(kiosk.err);
+    EXPECT_EQ(kiosk.count("full screen on"), 0) << "nothing switched: " << readFile(kiosk.err);
+
+    const auto status = kiosk.app->stop();
+    ASSERT_TRUE(status) << "the app did not end when the system asked";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(kiosk.err);
+    EXPECT_EQ(readFile(dir.file("state/lumavoc/screen")), "windowed\n")
+        << "a kiosk's full screen is not the user's choice to keep";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/sdl/bundled_font.h"
+
 namespace lv {
 
 namespace {
@@ -28,12 +30,8 @@ std::optional<FontChoice> locateAppFont(std::string& why) {
         return FontChoice{system, exists(bold.file) ? bold : system};
     }
     const std::string dir = LUMAVOC_FONT_DIR;
-    const FontFace subset{dir + "/lumavoc-regular.otf", 0};
-    if (exists(subset.file)) {
-        const FontFace bold{dir + "/lumavoc-bold.otf", 0};
-        return FontChoice{subset, exists(bold.file) ? bold : subset};
-    }
-    why = subset.file + " is missing and no system font covers both Latin and Chinese";
+    if (auto subset = bundledAppFont(dir)) return subset;
+    why = dir + "/lumavoc-regular.otf is missing and no system font covers both Latin and Chinese";
     return std::nullopt;
 }
 
