@@ -238,8 +238,8 @@ TEST(WindowedApp, DesktopHabits) {
 // The desktop app on its own display, with its state folder in `dir`; standard error in
 // `err`.
 struct DesktopRun {
-    DesktopRun(const VirtualDisplay& x, const test::ScratchDir& dir, std::vector<std::string> args,
-               const std::string& err)
+    DesktopRun(const test::VirtualDisplay& x, const test::ScratchDir& dir,
+               std::vector<std::string> args, const std::string& err)
         : err(err) {
         const char* asan = std::getenv("ASAN_OPTIONS");
         std::vector<std::string> argv = {std::string(LUMAVOC_BINARY_DIR) + "/lumavoc", "--data-dir",
@@ -270,7 +270,7 @@ struct DesktopRun {
         });
         ready = ready && x.run("xdotool windowfocus --sync " + window);
     }
-    std::string geometry(const VirtualDisplay& x) const {
+    std::string geometry(const test::VirtualDisplay& x) const {
         return x.query("xdotool getwindowgeometry " + window);
     }
     // The app says so when its window opens in full screen; with no window manager on the
@@ -299,9 +299,9 @@ TEST(WindowedApp, FullScreenIsRememberedBetweenRuns) {
     if (!windowToolsThere()) {
         GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
     }
-    VirtualDisplay x;
-    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
     test::ScratchDir dir("window-remembered");
+    test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
     const std::string kept = dir.file("state/lumavoc/screen");
     const std::string windowSize = "Geometry: 600x400";
     {
@@ -349,9 +349,9 @@ TEST(WindowedApp, KioskStaysInFullScreenAndAsksBeforeLeaving) {
     if (!windowToolsThere()) {
         GTEST_SKIP() << "Xvfb, xdotool, xprop and the lumavoc target are needed";
     }
-    VirtualDisplay x;
-    ASSERT_TRUE(x.up()) << "Xvfb did not come up on " << x.name();
     test::ScratchDir dir("window-kiosk");
+    test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
     std::filesystem::create_directories(dir.file("state/lumavoc"));
     std::ofstream(dir.file("state/lumavoc/screen")) << "windowed\n";
     DesktopRun kiosk(x, dir, {"--kiosk", "--window", "600x400"}, dir.file("err.txt"));
