@@ -21,8 +21,7 @@ TEST(KioskLeave, OnlyTheRightAnswerEndsTheApp) {
     const LeaveCase cases[] = {
         {"menu, right answer", "wait 1000",
          [](TestApp& app, const std::string& a) {
-             app.tapOn("gateDigit" + a.substr(0, 1));
-             app.tapOn("gateDigit" + a.substr(1, 1));
+             for (char digit : a) app.tapOn(std::string("gateDigit") + digit);
          },
          true},
         {"in a room, right answer", "tap-on Living Room\nwait 3000",
