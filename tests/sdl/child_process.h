@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -92,15 +93,45 @@ class ChildProcess {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        hangReport_ = threadStates(pid_);
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
         return std::nullopt;
     }
 
+    // What each thread of the child was doing when it had to be killed: name, state and the
+    // kernel function it waited in, one thread a line. Empty when it ended when asked.
+    const std::string& hangReport() const { return hangReport_; }
+
   private:
+    static std::string threadStates(pid_t pid) {
+        auto firstLine = [](const std::filesystem::path& file) {
+            std::string line;
+            if (FILE* f = std::fopen(file.c_str(), "r")) {
+                char buf[512];
+                if (std::fgets(buf, sizeof buf, f)) line = buf;
+                std::fclose(f);
+            }
+            while (!line.empty() && line.back() == '\n') line.pop_back();
+            return line;
+        };
+        std::string out;
+        std::error_code ec;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            const std::string stat = firstLine(task.path() / "stat");
+            const auto close = stat.rfind(')');
+            const std::string state = close == std::string::npos ? "?" : stat.substr(close + 2, 1);
+            out += task.path().filename().string() + " " + firstLine(task.path() / "comm") + " " +
+                   state + " " + firstLine(task.path() / "wchan") + "\n";
+        }
+        return out;
+    }
+
     pid_t pid_ = -1;
     std::optional<int> status_;
+    std::string hangReport_;
 };
 
 // Polls `ready` until it holds or `timeout` passes: waiting for another process, not timing.

@@ -125,7 +125,8 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
 
     // Asked to end, the app closes its window and leaves cleanly.
     const auto status = lumavoc.stop();
-    ASSERT_TRUE(status) << "the app did not end when asked";
+    ASSERT_TRUE(status) << "the app did not end when asked; its threads:\n"
+                        << lumavoc.hangReport() << readFile(log);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n"
                                                                  << readFile(log);
 }
@@ -217,7 +218,8 @@ TEST(WindowedApp, DesktopHabits) {
     expectInErr("frames while hidden 0", 1);
 
     const auto status = lumavoc.stop();
-    ASSERT_TRUE(status) << "the app did not end when asked";
+    ASSERT_TRUE(status) << "the app did not end when asked; its threads:\n"
+                        << lumavoc.hangReport() << readFile(err);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(err);
 
     const std::string errText = readFile(err);
