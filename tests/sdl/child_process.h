@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -98,6 +99,41 @@ class ChildProcess {
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
         return std::nullopt;
+    }
+
+    // Waits for the child to end by itself; its wait status, or nothing when it is still up.
+    std::optional<int> waitForExit(std::chrono::milliseconds within = kPatience) {
+        if (pid_ <= 0) return status_;
+        const auto until = std::chrono::steady_clock::now() + within;
+        do {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = status;
+                return status_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < until);
+        hangReport_ = threadStates(pid_);
+        return std::nullopt;
+    }
+
+    // The ids of the child's threads that do not block `signal`: those the system may hand a
+    // signal sent to the process to.
+    std::vector<pid_t> threadsTaking(int signal) const {
+        std::vector<pid_t> out;
+        std::error_code ec;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            std::ifstream status(task.path() / "status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigBlk:", 0) != 0) continue;
+                const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+                if (!((blocked >> (signal - 1)) & 1))
+                    out.push_back(std::stoi(task.path().filename().string()));
+            }
+        }
+        return out;
     }
 
     // What each thread of the child was doing when it had to be killed: name, state and the
