@@ -6,6 +6,7 @@
 
 #include "platform/sdl/alert_panel.h"
 #include "platform/sdl/diagnostics.h"
+#include "platform/sdl/quit_signals.h"
 #include "platform/services/options.h"
 
 namespace lv {
@@ -36,6 +37,8 @@ SystemSetup desktopSystemSetup(const Options& options) {
 }
 
 void SdlSystem::openUrl(const std::string& url) {
+    // The browser is started from this thread, and keeps its blocked signals.
+    QuitSignalsUnblocked forTheBrowser;
     if (SDL_OpenURL(url.c_str()) != 0) {
         diagnostics_.say(url + ": cannot be opened: " + SDL_GetError());
     }

@@ -16,6 +16,7 @@
 #include "platform/sdl/diagnostics.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/screen_memory.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_libraries.h"
@@ -88,6 +89,8 @@ int runWindowed(const Options& options, const AppStarter& start) {
         console.print(video.error());
         return 1;
     }
+    // Before any thread is started, so that all of them leave these signals to it.
+    QuitSignals quitSignals;
     Diagnostics diagnostics(&console);
     // Declared ahead of what draws into it, so that it goes after them; opened below, once the
     // first scene is built.

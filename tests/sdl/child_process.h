@@ -10,8 +10,10 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -101,15 +103,80 @@ class ChildProcess {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        hangReport_ = threadStates(pid_);
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
         return std::nullopt;
     }
 
+    // Waits for the child to end by itself; its wait status, or nothing when it is still up.
+    std::optional<int> waitForExit(std::chrono::milliseconds within = kPatience) {
+        if (pid_ <= 0) return status_;
+        const auto until = std::chrono::steady_clock::now() + within;
+        do {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                status_ = status;
+                return status_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < until);
+        hangReport_ = threadStates(pid_);
+        return std::nullopt;
+    }
+
+    // The ids of the child's threads that do not block `signal`: those the system may hand a
+    // signal sent to the process to.
+    std::vector<pid_t> threadsTaking(int signal) const {
+        std::vector<pid_t> out;
+        std::error_code ec;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            std::ifstream status(task.path() / "status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.rfind("SigBlk:", 0) != 0) continue;
+                const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+                if (!((blocked >> (signal - 1)) & 1))
+                    out.push_back(std::stoi(task.path().filename().string()));
+            }
+        }
+        return out;
+    }
+
+    // What each thread of the child was doing when it had to be killed: name, state and the
+    // kernel function it waited in, one thread a line. Empty when it ended when asked.
+    const std::string& hangReport() const { return hangReport_; }
+
   private:
+    static std::string threadStates(pid_t pid) {
+        auto firstLine = [](const std::filesystem::path& file) {
+            std::string line;
+            if (FILE* f = std::fopen(file.c_str(), "r")) {
+                char buf[512];
+                if (std::fgets(buf, sizeof buf, f)) line = buf;
+                std::fclose(f);
+            }
+            while (!line.empty() && line.back() == '\n') line.pop_back();
+            return line;
+        };
+        std::string out;
+        std::error_code ec;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            const std::string stat = firstLine(task.path() / "stat");
+            const auto close = stat.rfind(')');
+            const std::string state = close == std::string::npos ? "?" : stat.substr(close + 2, 1);
+            out += task.path().filename().string() + " " + firstLine(task.path() / "comm") + " " +
+                   state + " " + firstLine(task.path() / "wchan") + "\n";
+        }
+        return out;
+    }
+
     pid_t pid_ = -1;
     std::optional<int> status_;
+    std::string hangReport_;
 };
 
 // Polls `ready` until it holds or `timeout` passes: waiting for another process, not timing.

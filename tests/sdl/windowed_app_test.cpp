@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -126,9 +128,65 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
 
     // Asked to end, the app closes its window and leaves cleanly.
     const auto status = lumavoc.stop();
-    ASSERT_TRUE(status) << "the app did not end when asked";
+    ASSERT_TRUE(status) << "the app did not end when asked; its threads:\n"
+                        << lumavoc.hangReport() << readFile(log);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n"
                                                                  << readFile(log);
+}
+
+// Whether the process's first thread waits in poll(2) without a timeout.
+bool sleepsUntilAnEvent(pid_t pid) {
+    std::istringstream call(readFile("/proc/" + std::to_string(pid) + "/syscall"));
+    std::string number, fds, count, timeout;
+    call >> number >> fds >> count >> timeout;
+    // The timeout is an int: -1, however wide the kernel prints it.
+    return number == std::to_string(SYS_poll) &&
+           (timeout == "0xffffffff" || timeout == "0xffffffffffffffff");
+}
+
+// A signal sent to the process goes to any one of its threads. Asked to end by one, the app
+// ends cleanly whichever thread the system hands it to, also while its loop sleeps until an
+// event: the session's logout, Ctrl+C in a terminal.
+TEST(WindowedApp, EndsOnTheSignalWhicheverThreadTakesIt) {
+    if (!test::onPath("Xvfb") || !test::onPath("xdotool")) {
+        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps installs them)";
+    }
+    const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
+    ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
+    const std::pair<int, const char*> cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+    for (const auto& [signal, name] : cases) {
+        SCOPED_TRACE(name);
+        test::ScratchDir dir("window-signal");
+        test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+        ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
+        const std::string log = dir.file("out.txt");
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
+        test::ChildProcess lumavoc(
+            {app, "--data-dir", dir.file("data"), "--temp-dir", dir.file("tmp")},
+            {{"DISPLAY", x.name()},
+             {"SDL_VIDEODRIVER", "x11"},
+             {"SDL_AUDIODRIVER", "dummy"},
+             {"XDG_STATE_HOME", dir.file("state")},
+             {"ASAN_OPTIONS", asanOptions}},
+            log);
+        ASSERT_TRUE(lumavoc.started());
+        ASSERT_TRUE(test::waitFor([&] {
+            return !x.query("xdotool search --onlyvisible --name '^Lumavoc$'").empty();
+        })) << readFile(log);
+        // Once nothing moves, the loop sleeps in poll(2) with no timeout: only an event or a
+        // signal to that very thread wakes it.
+        ASSERT_TRUE(test::waitFor([&] { return sleepsUntilAnEvent(lumavoc.pid()); }))
+            << readFile("/proc/" + std::to_string(lumavoc.pid()) + "/syscall");
+        // The system hands a signal sent to the process to any thread that does not block it:
+        // one only, the one that wakes the loop.
+        EXPECT_EQ(lumavoc.threadsTaking(signal).size(), 1u);
+        ASSERT_EQ(kill(lumavoc.pid(), signal), 0);
+        const auto status = lumavoc.waitForExit();
+        ASSERT_TRUE(status) << "the app did not end; its threads:\n"
+                            << lumavoc.hangReport() << readFile(log);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    }
 }
 
 // What a desktop user expects of the window: it cannot be squeezed below half the canvas, it
@@ -218,7 +276,8 @@ TEST(WindowedApp, DesktopHabits) {
     expectInErr("frames while hidden 0", 1);
 
     const auto status = lumavoc.stop();
-    ASSERT_TRUE(status) << "the app did not end when asked";
+    ASSERT_TRUE(status) << "the app did not end when asked; its threads:\n"
+                        << lumavoc.hangReport() << readFile(err);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(err);
 
     const std::string errText = readFile(err);
