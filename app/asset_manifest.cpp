@@ -13,7 +13,6 @@
 #include "scenes/quiz/question_set.h"
 #include "scenes/quiz/quiz_layout.h"
 #include "scenes/rooms/find_round.h"
-#include "scenes/common/language.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/room_layout.h"
 #include "scenes/rooms/word_list.h"
