@@ -6,19 +6,6 @@ namespace lv {
 
 namespace {
 
-ChangeOutcome outcomeOf(const SqlStatement& statement) {
-    if (statement.ok()) return {};
-    return {fileDidNotTake(statement.errorCode()) ? ChangeOutcome::Result::NotTaken
-                                                  : ChangeOutcome::Result::Refused,
-            statement.errorMessage()};
-}
-
-ChangeOutcome runPlain(sqlite3* db, const char* sql) {
-    SqlStatement statement(db, sql);
-    statement.run();
-    return outcomeOf(statement);
-}
-
 bool done(const ChangeOutcome& outcome) {
     return outcome.result == ChangeOutcome::Result::Done;
 }

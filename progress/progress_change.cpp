@@ -29,19 +29,6 @@ std::vector<std::pair<const char*, const char*>> seedRows() {
     return rows;
 }
 
-ChangeOutcome outcomeOf(const SqlStatement& statement) {
-    if (statement.ok()) return {};
-    return {fileDidNotTake(statement.errorCode()) ? ChangeOutcome::Result::NotTaken
-                                                  : ChangeOutcome::Result::Refused,
-            statement.errorMessage()};
-}
-
-ChangeOutcome runPlain(sqlite3* db, const char* sql) {
-    SqlStatement statement(db, sql);
-    statement.run();
-    return outcomeOf(statement);
-}
-
 ChangeOutcome createTables(sqlite3* db) {
     auto outcome = runPlain(db,
                             "CREATE TABLE IF NOT EXISTS sceneData (id INTEGER PRIMARY KEY "
@@ -120,6 +107,19 @@ ChangeOutcome resetProgress(sqlite3* db) {
 }
 
 }  // namespace
+
+ChangeOutcome outcomeOf(const SqlStatement& statement) {
+    if (statement.ok()) return {};
+    return {fileDidNotTake(statement.errorCode()) ? ChangeOutcome::Result::NotTaken
+                                                  : ChangeOutcome::Result::Refused,
+            statement.errorMessage()};
+}
+
+ChangeOutcome runPlain(sqlite3* db, const char* sql) {
+    SqlStatement statement(db, sql);
+    statement.run();
+    return outcomeOf(statement);
+}
 
 const char* ProgressChange::purpose() const {
     switch (kind) {

@@ -78,4 +78,10 @@ void holdChange(std::vector<ProgressChange>& waiting, const ProgressChange& chan
 // database turning the statement down.
 bool fileDidNotTake(int sqliteCode);
 
+class SqlStatement;
+// How `statement` went, as a change's outcome.
+ChangeOutcome outcomeOf(const SqlStatement& statement);
+// Runs one statement that takes no parameters.
+ChangeOutcome runPlain(sqlite3* db, const char* sql);
+
 }  // namespace lv
