@@ -33,6 +33,10 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
+// How long the end of the process waits for SDL's audio to shut down after a device that could
+// not be opened, before it leaves that to the process's end.
+constexpr int kCloseGraceMs = 2000;
+
 }  // namespace
 
 SdlSound::SdlSound(std::string assetsRoot, Diagnostics& diagnostics, Start when)
@@ -87,14 +91,21 @@ void SdlSound::bringUp() {
             // waited for when audio shuts down: shut down now, off this thread. Nothing else
             // starts or stops an SDL subsystem until the destructor has joined it.
             audioUp_ = false;
-            auto shutDown = [](void* mix) {
-                static_cast<const MixerLibrary*>(mix)->Quit();
+            struct Job {
+                const MixerLibrary* mix;
+                std::shared_ptr<std::atomic<int>> stage;
+            };
+            auto shutDown = [](void* data) {
+                std::unique_ptr<Job> job(static_cast<Job*>(data));
+                job->mix->Quit();
+                *job->stage = 1;
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                *job->stage = 2;
                 return 0;
             };
-            void* mix = mix_.get();
-            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", mix);
-            if (!closing_) shutDown(mix);
+            auto* job = new Job{mix_.get(), closingStage_};
+            if (kThreads) closing_ = SDL_CreateThread(shutDown, "audio shutdown", job);
+            if (!closing_) shutDown(job);
         }
         return;
     }
@@ -118,7 +129,21 @@ SdlSound::~SdlSound() {
     music_.reset();
     chunks_.clear();
     loaded_.clear();
-    if (closing_) SDL_WaitThread(closing_, nullptr);
+    if (closing_) {
+        // At the process's end, once the mixer is shut, SDL's device watcher is all the thread
+        // still waits for, and at its low priority a busy machine can keep it from seeing that
+        // it must stop for minutes: after a moment, the process's end stops it instead.
+        if (leaveOpen_) {
+            for (int waited = 0; waited < kCloseGraceMs && *closingStage_ < 2; waited += 10) {
+                SDL_Delay(10);
+            }
+        }
+        if (leaveOpen_ && *closingStage_ == 1) {
+            SDL_DetachThread(closing_);
+        } else {
+            SDL_WaitThread(closing_, nullptr);
+        }
+    }
     if (open_ && leaveOpen_) {
         // The process ends next and closes the device with it; closing it here would wait for
         // SDL's audio threads.

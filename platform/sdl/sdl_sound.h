@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -91,6 +92,9 @@ class SdlSound : public Sound {
     // SDL's own threads, so that SDL frees what it keeps per thread (its error text) when they
     // end. This one shuts SDL's audio down after a device that could not be opened.
     SDL_Thread* closing_ = nullptr;
+    // How far that thread is: 1 once the mixer is shut and only SDL's own audio is left, 2 once
+    // it is done. Shared with the thread, which may outlive this at the process's end.
+    std::shared_ptr<std::atomic<int>> closingStage_ = std::make_shared<std::atomic<int>>(0);
     // Loaded by start(), or by the thread it starts; it outlives every chunk and music below.
     std::unique_ptr<MixerLibrary> mix_;
     std::string mixError_;  // why mix_ could not be loaded
