@@ -111,6 +111,30 @@ bool attach(sqlite3* db, const std::string& file, const char* schema) {
     return statement.run();
 }
 
+// Whether this copy holds rows of the tables besides the merged ones (what the parents' page
+// shows) that `schema`, the stored copy, lacks; with no stored copy, whether it holds any. Those
+// tables are not merged row by row: the copy that saves last keeps them, and a copy whose own
+// rows are not stored yet must be stored.
+bool othersAhead(sqlite3* db, const char* schema) {
+    SqlStatement tables(db,
+                        "SELECT name FROM main.sqlite_master WHERE type='table' AND name NOT IN "
+                        "('sceneData', 'parentChoices') AND name NOT LIKE 'sqlite_%'");
+    while (tables.nextRow()) {
+        const std::string name = tables.columnText(0);
+        std::string table = "\"";
+        for (char c : name) table += c == '"' ? std::string("\"\"") : std::string(1, c);
+        table += '"';
+        std::string sql = "SELECT 1 FROM main." + table;
+        if (schema && hasTable(db, schema, name.c_str())) {
+            sql = "SELECT 1 FROM (SELECT * FROM main." + table + " EXCEPT SELECT * FROM " + schema +
+                  "." + table + ")";
+        }
+        SqlStatement rows(db, (sql + " LIMIT 1").c_str());
+        if (rows.nextRow()) return true;
+    }
+    return false;
+}
+
 bool isRoom(const std::string& name) {
     return std::any_of(scene::kRooms.begin(), scene::kRooms.end(),
                        [&](std::string_view room) { return room == name; });
@@ -197,7 +221,8 @@ StoredMerge mergeStoredProgress(const std::string& localFile, const std::string&
     if (attach(db, baseFile, "base")) base = readCopy(db, "base");
     if (!stored) {
         // Nothing usable stored: this copy is all there is.
-        out.storeBehind = !local->scenes.empty() || !local->choices.empty();
+        out.storeBehind =
+            !local->scenes.empty() || !local->choices.empty() || othersAhead(db, nullptr);
         sqlite3_close(db);
         return out;
     }
@@ -233,6 +258,7 @@ StoredMerge mergeStoredProgress(const std::string& localFile, const std::string&
         }
         if (!out.ok) break;
     }
+    if (out.ok && !out.storeBehind) out.storeBehind = othersAhead(db, "stored");
     if (!out.ok || !runPlain(db, "COMMIT", out.error)) {
         out.ok = false;
         out.localChanged = false;

@@ -181,5 +181,28 @@ TEST(StoredMerge, TheGrownUpsChoicesMergeRowByRow) {
     EXPECT_EQ(choices(local), "banner=0 music=0 sounds=1 ");
 }
 
+// What the parents' page shows lives in tables of its own: a copy whose own rows there are not
+// stored yet must be stored, even when the progress rows are the same.
+TEST(StoredMerge, RowsOfTheOtherTablesNotStoredYetAreStored) {
+    TempDir dir;
+    const std::string local = dir.path() + "/data.db";
+    const std::string stored = dir.path() + "/stored.db";
+    const std::string base = dir.path() + "/base.db";
+    const char* table = "CREATE TABLE findRounds (id INTEGER PRIMARY KEY, room TEXT);";
+    for (const auto& file : {base, local, stored}) writeRows(file, kSeeded);
+    execSql(local, std::string(table) + "INSERT INTO findRounds (room) VALUES ('Living Hall');");
+    const auto first = mergeStoredProgress(local, stored, base);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_TRUE(first.storeBehind) << "the stored copy has no such table";
+    execSql(stored, std::string(table) + "INSERT INTO findRounds (room) VALUES ('Living Hall');");
+    const auto same = mergeStoredProgress(local, stored, base);
+    ASSERT_TRUE(same.ok) << same.error;
+    EXPECT_FALSE(same.storeBehind) << "the stored copy has the same rows";
+    execSql(local, "INSERT INTO findRounds (room) VALUES ('Bedroom');");
+    const auto more = mergeStoredProgress(local, stored, base);
+    ASSERT_TRUE(more.ok) << more.error;
+    EXPECT_TRUE(more.storeBehind) << "a round the stored copy lacks";
+}
+
 }  // namespace
 }  // namespace lv::test
