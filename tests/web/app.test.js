@@ -109,7 +109,7 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await app.tapUntil(tab, 'Living Room',
                        () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall', null,
                        { touch: true });
-    await tab.waitForFunction(has, { timeout: 10000, polling: 100 }, 'findButton');
+    await tab.waitForFunction(has, { timeout: kPatience, polling: 100 }, 'findButton');
     await app.tapOn(tab, 'findButton', { touch: true });
     // One of the six is the one asked: tapped in turn, it is found, whichever it is.
     for (const id of kObjects) {
@@ -125,7 +125,7 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });
     await app.tapUntil(tab, 'parentButton', has, 'gateQuestion', { touch: true });
     await app.solveGate(tab, { touch: true });
-    await tab.waitForFunction(has, { timeout: 10000, polling: 100 }, 'parentProgress');
+    await tab.waitForFunction(has, { timeout: kPatience, polling: 100 }, 'parentProgress');
     await app.tapUntil(tab, 'parentProgress', has, 'parentWordsFound', { touch: true });
     const page = await app.dump(tab);
     const states = page.elements.map((e) => e.text || '').filter((text) => /^found /.test(text));
@@ -176,7 +176,7 @@ test('a pack that fails its check in the offline cache is dropped and fetched ag
     if (!navigator.serviceWorker.controller) return false;
     const names = (await caches.keys()).filter((k) => k.startsWith('lumavoc-'));
     return names.length === 1 && !!(await (await caches.open(names[0])).match(p));
-  }, { timeout: 60000, polling: 250 }, kPack);
+  }, { timeout: kPatience, polling: 250 }, kPack);
   await tab.evaluate(async (p) => {
     const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('lumavoc-')));
     const bytes = new Uint8Array(await (await cache.match(p)).arrayBuffer());

@@ -13,7 +13,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { serveFolder } = require('./lib/server');
 const { serveWithNginx } = require('./lib/nginx');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { builtDist, kRoot } = require('./lib/dist');
 const { startGraphService } = require('./lib/graph-service');
 const app = require('./lib/app');
@@ -110,13 +110,13 @@ test('the page under its security headers', async (t) => {
     });
     await app.tapOn(tab, 'Post', { touch: true });
     const popup = await popupOpened;
-    await popup.waitForSelector('#continue', { timeout: 30000 });
+    await popup.waitForSelector('#continue', { timeout: kPatience });
     await popup.click('#continue');
     await app.waitForScene(tab, 'menu');
     report = await graph.stop();
     assert.match(report, /1 post\(s\) received/);
     // The offline cache's worker took the page over under the same policy.
-    await tab.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 60000 });
+    await tab.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: kPatience });
     assert.deepStrictEqual(await tab.evaluate(() => window.lumavocViolations), []);
     assert.deepStrictEqual(tab.log.console.filter((l) => /Content Security Policy|Refused to/.test(l)), []);
     assert.deepStrictEqual(tab.log.errors, []);

@@ -245,7 +245,7 @@ test('a new build reaches a returning visitor once the old build\'s tabs are clo
     if (!navigator.serviceWorker.controller) return false;
     const keys = (await caches.keys()).filter((k) => k.startsWith('lumavoc-'));
     return keys.length === 1 && !!(await (await caches.open(keys[0])).match('lumavoc.js'));
-  }, { timeout: 60000, polling: 200 });
+  }, { timeout: kPatience, polling: 200 });
   await tab.close();
 
   deploy('second');
@@ -256,7 +256,7 @@ test('a new build reaches a returning visitor once the old build\'s tabs are clo
   await tab.waitForFunction(async () => {
     const reg = await navigator.serviceWorker.getRegistration();
     return !!(reg && reg.waiting);
-  }, { timeout: 60000, polling: 200 });
+  }, { timeout: kPatience, polling: 200 });
   await tab.close();
 
   // The next visit runs the second build (a visit or two may still find the first build's

@@ -10,7 +10,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { builtDist, kRoot } = require('./lib/dist');
 const { difference } = require('./lib/pixels');
 const app = require('./lib/app');
@@ -38,7 +38,7 @@ function posterShown(tab) {
   return tab.waitForFunction(() => {
     const p = document.getElementById('poster');
     return p && p.complete && p.naturalWidth > 0 && !p.hidden;
-  }, { timeout: 60000, polling: 50 });
+  }, { timeout: kPatience, polling: 50 });
 }
 
 test('the poster while the code loads', async (t) => {

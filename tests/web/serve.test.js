@@ -11,7 +11,7 @@ const http = require('http');
 const path = require('path');
 const { serveWithNginx } = require('./lib/nginx');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { builtDist } = require('./lib/dist');
 const app = require('./lib/app');
 
@@ -124,7 +124,7 @@ test('a second visit fetches nothing but the worker\'s check', async (t) => {
     const fetched = performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
       .filter((p) => p.endsWith('.pack'));
     return kept.includes('/lumavoc.wasm') && fetched.every((p) => kept.includes(p));
-  }, { timeout: 120000, polling: 200 });
+  }, { timeout: kPatience, polling: 200 });
   await first.close();
 
   site.served.length = 0;
@@ -133,7 +133,7 @@ test('a second visit fetches nothing but the worker\'s check', async (t) => {
   await app.waitForApp(second);
   // The packs the app asks for right after its first frame come from the worker too.
   await second.waitForFunction(() => performance.getEntriesByType('resource')
-    .some((e) => e.name.includes('menu-later')), { timeout: 60000, polling: 100 });
+    .some((e) => e.name.includes('menu-later')), { timeout: kPatience, polling: 100 });
   const fetched = [...new Set(site.served.map((s) => s.path))].sort();
   // The worker's check of itself; the deployment's settings are always asked first.
   assert.deepStrictEqual(fetched.filter((p) => p !== '/sw.js' && p !== '/settings.json'), [],

@@ -7,7 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { serveFolder } = require('./lib/server');
-const { launch, openTab } = require('./lib/browser');
+const { launch, openTab, kPatience } = require('./lib/browser');
 const { builtDist } = require('./lib/dist');
 const app = require('./lib/app');
 
@@ -61,7 +61,7 @@ function saveSettled(tab) {
   return tab.waitForFunction(() => {
     const s = Module.lumavocStorage;
     return s && !s.saving && !s.busy && !s.again;
-  }, { timeout: 30000, polling: 100 });
+  }, { timeout: kPatience, polling: 100 });
 }
 
 // The tab has stored its progress and saves nothing more, so that what is stored afterwards is
@@ -193,7 +193,7 @@ async function parentAreaTexts(tab) {
                      () => JSON.parse(Module.lumavocDump()).elements.some((e) => e.id === 'gateQuestion'));
   await app.solveGate(tab);
   await tab.waitForFunction(() => JSON.parse(Module.lumavocDump()).elements
-    .some((e) => e.id === 'parentArea'), { timeout: 10000, polling: 100 });
+    .some((e) => e.id === 'parentArea'), { timeout: kPatience, polling: 100 });
   return (await app.dump(tab)).elements;
 }
 
@@ -213,7 +213,7 @@ test('a save the browser refuses is a failed save, tried again', async (t) => {
       await app.waitForApp(tab);
       // The first-run rows' save has been tried and refused.
       await tab.waitForFunction(() => Module.lumavocStorage.failures > 0 || Module.lumavocStorage.busy,
-                                { timeout: 30000, polling: 100 });
+                                { timeout: kPatience, polling: 100 });
       assert.strictEqual(await app.storedFileTime(tab, '/data/data.db'), 0);
       await tab.evaluate(() => { window.lumavocRefuseSaves = false; });
       // Tried again on a timer, without any change; then with the next change.
@@ -235,7 +235,7 @@ test('a save the browser refuses is a failed save, tried again', async (t) => {
       await tab.goto(site.base);
       await app.waitForApp(tab);
       await tab.waitForFunction(() => Module.lumavocStorage.memoryOnly !== '',
-                                { timeout: 60000, polling: 200 });
+                                { timeout: kPatience, polling: 200 });
       const texts = await parentAreaTexts(tab);
       const line = texts.find((e) => e.id === 'parentNotSaved');
       assert.ok(line, JSON.stringify(texts.map((e) => e.id || e.text)));
