@@ -116,10 +116,11 @@ test('a child\'s first visits, on a tablet', async (t) => {
       await app.tapOn(tab, id, { touch: true });
       await new Promise((r) => setTimeout(r, 250));
     }
-    const changed = Date.now();
     await app.tapUntil(tab, 'Menu', () => JSON.parse(Module.lumavocDump()).scene === 'menu', null,
                        { touch: true });
-    await app.waitForStored(tab, changed);
+    // What the round wrote may have been stored before the menu came: waiting for a later save
+    // would wait for nothing.
+    await app.waitForSaved(tab);
     await tab.reload();
     await app.waitForApp(tab);
     await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });

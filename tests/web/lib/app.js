@@ -92,6 +92,25 @@ async function waitForStored(tab, since = 0, timeout = kPatience) {
   }
 }
 
+// Waits until the page has stored everything it holds: a save has gone through and none is
+// running, asked for or waiting to be tried again, twice in a row a little apart (the app asks
+// for a save in the frame after any change of its files).
+async function waitForSaved(tab, timeout = kPatience) {
+  const idle = () => tab.evaluate(() => {
+    const s = Module.lumavocStorage;
+    return !!s && s.ready && s.saves > 0 && !s.saving && !s.again && !s.timer && !s.memoryOnly;
+  });
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await idle()) {
+      await new Promise((r) => setTimeout(r, 500));
+      if (await idle()) return;
+    }
+    if (Date.now() > end) throw new Error('the page did not finish storing its progress');
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
 // The parental gate, answered as a grown-up who reads English would: the number its question
 // spells out, typed digit by digit on its keypad.
 const kOnes = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
@@ -124,4 +143,4 @@ async function solveGate(tab, options) {
 }
 
 module.exports = { waitForApp, dump, waitForScene, find, tapAt, tapOn, tapUntil, storedFileTime,
-                   waitForStored, solveGate, numberFromWords, kCanvas, kPatience };
+                   waitForStored, waitForSaved, solveGate, numberFromWords, kCanvas, kPatience };
