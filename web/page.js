@@ -142,15 +142,21 @@
       .then(() => navigator.serviceWorker.ready)
       .then(keepFetchedPacks)
       .catch((e) => console.warn('offline cache not available: ' + e.message));
-    navigator.serviceWorker.addEventListener('controllerchange', keepFetchedPacks);
   }
-  // Packs fetched before the worker took this page over did not pass through it: name them.
-  function keepFetchedPacks() {
-    const urls = performance.getEntriesByType('resource').map((e) => e.name)
-      .filter((name) => new URL(name).pathname.endsWith('.pack'));
-    navigator.serviceWorker.ready.then((reg) => {
-      if (reg.active) reg.active.postMessage({ type: 'lumavoc-keep', urls });
-    });
+  // Packs fetched before the worker took this page over did not pass through it: name them,
+  // those fetched so far and each one that finishes later, since a fetch begun before the
+  // takeover still bypasses the worker when it ends after it. The worker skips what it keeps.
+  function keepFetchedPacks(registration) {
+    const isPack = (entry) => new URL(entry.name).pathname.endsWith('.pack');
+    const keep = (entries) => {
+      const urls = entries.filter(isPack).map((e) => e.name);
+      const worker = registration.active;
+      if (urls.length && worker) worker.postMessage({ type: 'lumavoc-keep', urls });
+    };
+    keep(performance.getEntriesByType('resource'));
+    if (typeof PerformanceObserver === 'function') {
+      new PerformanceObserver((list) => keep(list.getEntries())).observe({ type: 'resource' });
+    }
   }
 
   // --- The code -------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 //
 // tools/web/make-page fills in the build and the file list; a new build brings a new worker,
 // which takes over once no page of the old build is open (the code and its packs must match).
-// What it keeps comes from the server, never from the browser's HTTP cache, which may still
-// hold the build before (a server that sends no Cache-Control leaves that to the browser).
+// What it keeps is checked with the server, never taken from the browser's HTTP cache unasked,
+// which may still hold the build before (a server that sends no Cache-Control leaves that to
+// the browser); what the page has just downloaded is answered "not modified" and not
+// downloaded twice.
 'use strict';
 
 const BUILD = '@BUILD@';
@@ -19,7 +21,7 @@ const isSettings = (url) => url.pathname === new URL('settings.json', scopeUrl).
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(PRECACHE.map((url) => new Request(url, { cache: 'reload' })))));
+    cache.addAll(PRECACHE.map((url) => new Request(url, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -108,7 +108,7 @@ test('the project\'s web server', async (t) => {
 });
 
 test('a second visit fetches nothing but the worker\'s check', async (t) => {
-  const site = await serveFolder(builtDist());
+  const site = await serveFolder(builtDist(), { httpCache: 'validated' });
   const { browser, close } = await launch();
   t.after(async () => { await close(); await site.stop(); });
   const first = await openTab(browser, { width: 1024, height: 768, touch: true });
@@ -126,6 +126,13 @@ test('a second visit fetches nothing but the worker\'s check', async (t) => {
     return kept.includes('/lumavoc.wasm') && fetched.every((p) => kept.includes(p));
   }, { timeout: kPatience, polling: 200 });
   await first.close();
+  // The worker checked what the page had just downloaded, and did not download it again.
+  const downloads = {};
+  for (const s of site.served.filter((s) => s.status === 200)) {
+    downloads[s.path] = (downloads[s.path] || 0) + 1;
+  }
+  assert.deepStrictEqual(Object.entries(downloads).filter(([p, n]) => n > 1 && p !== '/sw.js'), [],
+                         JSON.stringify(site.served));
 
   site.served.length = 0;
   const second = await openTab(browser, { width: 1024, height: 768, touch: true });

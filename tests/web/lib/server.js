@@ -33,6 +33,8 @@ function gzipped(file, body) {
 
 // `httpCache: 'heuristic'` answers as a server that sends no Cache-Control: only a
 // Last-Modified long ago, which leaves the browser to keep the answer for a good while.
+// `httpCache: 'validated'` answers as a real host does: no-cache with an ETag, and a 304 to a
+// request that names it.
 const kLongAgo = 'Mon, 01 Jan 2024 00:00:00 GMT';
 
 async function serveFolder(root, { extra = {}, httpCache = 'no-cache' } = {}) {
@@ -62,11 +64,21 @@ async function serveFolder(root, { extra = {}, httpCache = 'no-cache' } = {}) {
     const headers = { 'Content-Type': kTypes[ext] || 'application/octet-stream' };
     if (httpCache === 'heuristic') headers['Last-Modified'] = kLongAgo;
     else headers['Cache-Control'] = 'no-cache';
+    if (httpCache === 'validated') {
+      const stat = fs.statSync(file);
+      headers.ETag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+      if (req.headers['if-none-match'] === headers.ETag) {
+        served.push({ path: urlPath, bytes: 0, status: 304 });
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
+    }
     if (kCompressed.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       body = gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
-    served.push({ path: urlPath, bytes: body.length });
+    served.push({ path: urlPath, bytes: body.length, status: 200 });
     res.writeHead(200, headers);
     res.end(body);
   });
