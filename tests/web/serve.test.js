@@ -111,10 +111,19 @@ test('a second visit fetches nothing but the worker\'s check', async (t) => {
   const site = await serveFolder(builtDist(), { httpCache: 'validated' });
   const { browser, close } = await launch();
   t.after(async () => { await close(); await site.stop(); });
+  // What a first start fetches: the menu's packs, the music, the sharing screens and the one
+  // room open on a first visit. Each comes in its own time, so the test waits for them all.
+  const kStartPacks = ['menu', 'menu-later', 'music', 'share', 'Living%20Hall'];
+  const startPacksFetched = (names) => performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname)
+    .filter((p) => p.endsWith('.pack'))
+    .filter((p, i, all) => all.indexOf(p) === i && names.some((n) => p.startsWith(`/packs/${n}@`)))
+    .length === names.length;
   const first = await openTab(browser, { width: 1024, height: 768, touch: true });
   await first.goto(site.base);
   await app.waitForApp(first);
-  // The worker is in charge and keeps this build's files and the packs fetched so far.
+  await first.waitForFunction(startPacksFetched, { timeout: kPatience, polling: 100 }, kStartPacks);
+  // The worker is in charge and keeps this build's files and every pack fetched.
   await first.waitForFunction(async () => {
     if (!navigator.serviceWorker.controller) return false;
     const keys = (await caches.keys()).filter((k) => k.startsWith('lumavoc-'));
@@ -138,9 +147,8 @@ test('a second visit fetches nothing but the worker\'s check', async (t) => {
   const second = await openTab(browser, { width: 1024, height: 768, touch: true });
   await second.goto(site.base);
   await app.waitForApp(second);
-  // The packs the app asks for right after its first frame come from the worker too.
-  await second.waitForFunction(() => performance.getEntriesByType('resource')
-    .some((e) => e.name.includes('menu-later')), { timeout: kPatience, polling: 100 });
+  // The packs the app asks for after its first frame come from the worker too.
+  await second.waitForFunction(startPacksFetched, { timeout: kPatience, polling: 100 }, kStartPacks);
   const fetched = [...new Set(site.served.map((s) => s.path))].sort();
   // The worker's check of itself; the deployment's settings are always asked first.
   assert.deepStrictEqual(fetched.filter((p) => p !== '/sw.js' && p !== '/settings.json'), [],
