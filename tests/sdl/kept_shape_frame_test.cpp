@@ -75,10 +75,13 @@ TEST_F(KeptShapeFrame, TheCanvasLiesWholeInsideAndTheSurroundIsTheBackground) {
 }
 
 TEST_F(KeptShapeFrame, AFrameDrawnOffscreenLandsInTheSamePlace) {
-    // Anything mid-fade draws the frame offscreen first.
-    auto fading = addImage(engine.overlay(), "red.png", {100, 100}, {700, 300});
-    fading->alpha = 0;
-    engine.timeline().tween(fading, {.alpha = 1}, 0, 1000);
+    // Two pictures fading in together, one over the other, are drawn as one picture: the
+    // frame is drawn offscreen first.
+    for (int i = 0; i < 2; ++i) {
+        auto fading = addImage(engine.overlay(), "red.png", {100, 100}, {700, 300});
+        fading->alpha = 0;
+        engine.timeline().tween(fading, {.alpha = 1}, 0, 1000);
+    }
     // The surround is cleared in every frame, not left from one before.
     SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
     SDL_RenderClear(target.renderer);
