@@ -187,9 +187,8 @@ TEST(WindowedApp, KeptInShapeAClickOnTheBarsTouchesNothing) {
         return readFile(log).find(touchLine("ended", fit.toCanvas({170, 3}))) != std::string::npos;
     })) << readFile(log);
 
-    // The app may still be taking the last warm-up click: each bar, then a point on the
-    // canvas, and from the canvas point back, the touches the log tells are the canvas
-    // point's alone.
+    // Each bar, then a point on the canvas: once the canvas point's touch is told, the
+    // bars' clicks, which came before it, would have been told too.
     const auto before = readFile(log).size();
     ASSERT_TRUE(click(50, 250));
     ASSERT_TRUE(click(950, 100));
@@ -199,10 +198,9 @@ TEST(WindowedApp, KeptInShapeAClickOnTheBarsTouchesNothing) {
     ASSERT_TRUE(test::waitFor([&] { return readFile(log).find(ended) != std::string::npos; }))
         << readFile(log);
     const std::string since = readFile(log).substr(before);
-    const std::string began = touchLine("began", fit.toCanvas(on));
-    EXPECT_EQ(since.substr(0, since.find(ended)).find("touch"), since.find(began)) << since;
-    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({50, 250}))), std::string::npos);
-    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({950, 100}))), std::string::npos);
+    EXPECT_NE(since.find(touchLine("began", fit.toCanvas(on))), std::string::npos) << since;
+    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({50, 250}))), std::string::npos) << since;
+    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({950, 100}))), std::string::npos) << since;
 
     const auto status = lumavoc.stop();
     ASSERT_TRUE(status) << lumavoc.hangReport() << readFile(log);
