@@ -47,7 +47,9 @@ void App::start() {
     // The grown-ups' choices hold from the first note on; --mute silences the run whatever
     // they are.
     if (s.mutedForRun) context_.muting.muteThisRun();
-    context_.muting.follow(context_.openProgress()->readParentChoices());
+    const ParentChoices choices = context_.openProgress()->readParentChoices();
+    context_.muting.follow(choices);
+    context_.engine.setKeepShape(choices.keepShape);
     s.sound.playMusic(
         {.file = "bgmusic.mp3", .channel = 1, .volume = 0.6, .loops = -1, .fadeInMs = 5000});
     context_.engine.scenes().goTo(scene::kMenu, Transition::none());

@@ -86,10 +86,14 @@ ChangeOutcome writeParentChoices(sqlite3* db, const ParentChoices& choices) {
                             "CREATE TABLE IF NOT EXISTS parentChoices (choice TEXT PRIMARY KEY, "
                             "isOn INTEGER NOT NULL)");
     if (outcome.result != ChangeOutcome::Result::Done) return outcome;
-    for (const auto& [name, field] : kParentChoiceRows) {
-        SqlStatement write(db, "INSERT OR REPLACE INTO parentChoices VALUES (?1, ?2)");
-        write.bindText(1, name);
-        write.bindInt(2, choices.*field ? 1 : 0);
+    for (const auto& row : kParentChoiceRows) {
+        const bool on = choices.*row.field;
+        // A switch that is off unless chosen keeps no row while it is off (parent_choices.h).
+        const bool kept = row.byDefault || on;
+        SqlStatement write(db, kept ? "INSERT OR REPLACE INTO parentChoices VALUES (?1, ?2)"
+                                    : "DELETE FROM parentChoices WHERE choice=?1");
+        write.bindText(1, row.name);
+        if (kept) write.bindInt(2, on ? 1 : 0);
         write.run();
         if (!write.ok()) return outcomeOf(write);
     }

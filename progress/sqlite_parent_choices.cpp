@@ -17,12 +17,14 @@ ParentChoices SqliteProgressStore::readParentChoices() {
     // The table is made by the first choice a grown-up makes; until then everything is on,
     // and nothing is said about a table that is not there.
     if (!hasParentChoicesTable()) return choices;
-    for (const auto& [name, field] : kParentChoiceRows) {
-        // Only a plain 0 switches off: a value edited by hand into something else leaves on.
-        SqlStatement query(readFrom(), "SELECT isOn IS NOT 0 FROM parentChoices WHERE choice=?1",
+    for (const auto& row : kParentChoiceRows) {
+        // Only a plain 0 or 1 moves a switch from its default: a value edited by hand into
+        // something else leaves it where it was.
+        SqlStatement query(readFrom(), "SELECT isOn IS ?2 FROM parentChoices WHERE choice=?1",
                            console_, "reading a grown-ups' choice");
-        query.bindText(1, name);
-        if (query.nextRow()) choices.*field = query.columnNumber(0) != 0;
+        query.bindText(1, row.name);
+        query.bindInt(2, row.byDefault ? 0 : 1);
+        if (query.nextRow() && query.columnNumber(0) != 0) choices.*row.field = !row.byDefault;
     }
     return choices;
 }

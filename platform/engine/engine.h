@@ -25,6 +25,10 @@ class Engine {
 
     Color background() const { return background_; }
     void setBackground(Color c) { background_ = c; }
+    // How a backend lays the canvas on a screen of another shape: stretched over it on each
+    // axis (the default), or fitted inside it whole, the background colour around it.
+    bool keepsShape() const { return keepShape_; }
+    void setKeepShape(bool keep) { keepShape_ = keep; }
 
     // Touches in canvas points. A touch goes front to back to the elements under it until one
     // claims it; a button claims at Began and keeps the touch's focus until it ends.
@@ -69,6 +73,7 @@ class Engine {
     SceneManager scenes_;
     std::shared_ptr<GroupNode> overlay_ = std::make_shared<GroupNode>();
     Color background_{0, 0, 0, 255};
+    bool keepShape_ = false;
     std::weak_ptr<Node> focus_;
 
     std::mutex postedMutex_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -62,19 +63,41 @@ void AppWindow::refresh() {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(sdlWindow_, &w, &h);
-    windowStretch_ = CanvasStretch::forWindow(w, h);
+    windowStretch_ = CanvasStretch::forWindow(w, h, keepShape_);
     int pw = 0;
     int ph = 0;
     if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
         pw = w;
         ph = h;
     }
-    pixelStretch_ = CanvasStretch::forWindow(pw, ph);
-    // Our own scale rather than SDL's logical size: that one keeps the aspect ratio and adds
-    // bars, while the canvas is to fill the window on each axis.
-    SDL_RenderSetScale(renderer_, static_cast<float>(pixelStretch_.scaleX),
-                       static_cast<float>(pixelStretch_.scaleY));
-    SDL_RenderSetViewport(renderer_, nullptr);
+    pixelStretch_ = CanvasStretch::forWindow(pw, ph, keepShape_);
+    layCanvas(renderer_, pixelStretch_);
+}
+
+void layCanvas(SDL_Renderer* renderer, const CanvasStretch& pixels) {
+    // Our own scale and viewport rather than SDL's logical size, which also turns input
+    // events into canvas points on its own: input goes through windowStretch() instead.
+    if (!pixels.keptShape) {
+        SDL_RenderSetScale(renderer, static_cast<float>(pixels.scaleX),
+                           static_cast<float>(pixels.scaleY));
+        SDL_RenderSetViewport(renderer, nullptr);
+        return;
+    }
+    // The viewport is given in pixels at scale 1. Clearing the frame ignores it, so the
+    // surround gets the colour behind the scenes; drawing keeps inside it.
+    SDL_RenderSetScale(renderer, 1, 1);
+    const SDL_Rect canvas{static_cast<int>(pixels.left), static_cast<int>(pixels.top),
+                          static_cast<int>(std::lround(kCanvasWidth * pixels.scaleX)),
+                          static_cast<int>(std::lround(kCanvasHeight * pixels.scaleY))};
+    SDL_RenderSetViewport(renderer, &canvas);
+    SDL_RenderSetScale(renderer, static_cast<float>(pixels.scaleX),
+                       static_cast<float>(pixels.scaleY));
+}
+
+void AppWindow::setKeepShape(bool keep) {
+    if (keep == keepShape_) return;
+    keepShape_ = keep;
+    refresh();
 }
 
 void AppWindow::present() {

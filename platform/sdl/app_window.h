@@ -13,8 +13,8 @@ namespace lv {
 
 enum class Screen { Windowed, Full };
 
-// The resizable desktop window and its renderer, with the canvas stretched over it. Call
-// refresh() after the window changes size.
+// The resizable desktop window and its renderer, with the canvas stretched over it, or fitted
+// inside it in its own shape. Call refresh() after the window changes size.
 class AppWindow {
   public:
     // A size below kMinimumWindow is raised to it.
@@ -27,8 +27,12 @@ class AppWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     std::uint32_t id() const;
 
-    // Measures the window again and sets the renderer's per-axis scale to match.
+    // Measures the window again and sets the renderer's scale (and, kept in shape, the
+    // viewport the canvas is drawn into) to match.
     void refresh();
+    // Fits the canvas inside the window in its own shape rather than stretching it over it.
+    void setKeepShape(bool keep);
+    bool keepsShape() const { return keepShape_; }
     // In the units of mouse events, for input.
     const CanvasStretch& windowStretch() const { return windowStretch_; }
     // In the renderer's pixels, which differ from window units on high-density screens.
@@ -52,6 +56,11 @@ class AppWindow {
     SDL_Renderer* renderer_;
     CanvasStretch windowStretch_;
     CanvasStretch pixelStretch_;
+    bool keepShape_ = false;
 };
+
+// Sets `renderer` to draw the canvas in canvas points as `pixels` (a stretch in the
+// renderer's pixels) lays it on its target.
+void layCanvas(SDL_Renderer* renderer, const CanvasStretch& pixels);
 
 }  // namespace lv

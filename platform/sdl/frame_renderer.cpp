@@ -167,13 +167,18 @@ void FrameRenderer::drawFrame(Engine& engine) {
         return p.alpha < 1 || std::any_of(p.steps.begin(), p.steps.end(),
                                           [](const DrawStep& s) { return s.layer; });
     });
-    const bool offscreen = layered && layers_.beginFrame();
-
+    // The whole target takes the colour behind the scenes, also around a canvas kept in
+    // shape; drawn offscreen, the window's own surround is cleared first.
     const Color bg = engine.background();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    auto clear = [this, bg] {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    };
+    if (layered) clear();
+    const bool offscreen = layered && layers_.beginFrame();
+    clear();
     for (const Pass& pass : passes) {
         // A scene fading in or out of the background fades as one picture too.
         const bool whole =

@@ -10,10 +10,19 @@ Point mouseAt(int x, int y, const CanvasStretch& window) {
     return window.toCanvas({static_cast<double>(x), static_cast<double>(y)});
 }
 
-// Finger positions come as fractions of the window, which the stretch maps straight onto the
-// canvas.
-Point fingerAt(float x, float y) {
-    return {x * kCanvasWidth, y * kCanvasHeight};
+// Finger positions come as fractions of the window.
+Point fingerAt(float x, float y, const CanvasStretch& window) {
+    return window.fractionToCanvas(x, y);
+}
+
+// A touch that begins on the surround of a canvas kept in shape touches nothing; once begun
+// on the canvas, it follows the finger or the mouse wherever it goes, as at the window's edge.
+bool onCanvas(int x, int y, const CanvasStretch& window) {
+    return window.onCanvas({static_cast<double>(x), static_cast<double>(y)});
+}
+
+bool fingerOnCanvas(float x, float y, const CanvasStretch& window) {
+    return window.onCanvas({x * window.windowWidth, y * window.windowHeight});
 }
 
 }  // namespace
@@ -22,7 +31,7 @@ std::optional<TouchEvent> InputMapper::map(const SDL_Event& e, const CanvasStret
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (source_ != Source::None) break;
+            if (source_ != Source::None || !onCanvas(e.button.x, e.button.y, window)) break;
             source_ = Source::Mouse;
             return TouchEvent{TouchPhase::Began, mouseAt(e.button.x, e.button.y, window)};
         case SDL_MOUSEMOTION:
@@ -34,17 +43,17 @@ std::optional<TouchEvent> InputMapper::map(const SDL_Event& e, const CanvasStret
             source_ = Source::None;
             return TouchEvent{TouchPhase::Ended, mouseAt(e.button.x, e.button.y, window)};
         case SDL_FINGERDOWN:
-            if (source_ != Source::None) break;
+            if (source_ != Source::None || !fingerOnCanvas(e.tfinger.x, e.tfinger.y, window)) break;
             source_ = Source::Finger;
             finger_ = e.tfinger.fingerId;
-            return TouchEvent{TouchPhase::Began, fingerAt(e.tfinger.x, e.tfinger.y)};
+            return TouchEvent{TouchPhase::Began, fingerAt(e.tfinger.x, e.tfinger.y, window)};
         case SDL_FINGERMOTION:
             if (source_ != Source::Finger || e.tfinger.fingerId != finger_) break;
-            return TouchEvent{TouchPhase::Moved, fingerAt(e.tfinger.x, e.tfinger.y)};
+            return TouchEvent{TouchPhase::Moved, fingerAt(e.tfinger.x, e.tfinger.y, window)};
         case SDL_FINGERUP:
             if (source_ != Source::Finger || e.tfinger.fingerId != finger_) break;
             source_ = Source::None;
-            return TouchEvent{TouchPhase::Ended, fingerAt(e.tfinger.x, e.tfinger.y)};
+            return TouchEvent{TouchPhase::Ended, fingerAt(e.tfinger.x, e.tfinger.y, window)};
         default:
             break;
     }

@@ -103,11 +103,16 @@ void RenderLayers::endFrame() {
     if (stack_.empty()) return;
     SDL_Texture* frame = stack_.front().texture;
     stack_.clear();
-    // Back to the owner's target, with its own scale and viewport.
+    // Back to the owner's target, with its own scale and viewport. The frame was drawn from
+    // the texture's corner; it goes to the viewport's, which a canvas kept in shape moves off
+    // the window's, pixel for pixel.
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect area{0, 0, std::min(viewport.w, width_), std::min(viewport.h, height_)};
+    SDL_RenderCopy(renderer_, frame, &area, &area);
     SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
 }
 

@@ -117,6 +117,7 @@ bool WindowLoop::step() {
     if (auto due = engine_.timeline().nextDue(); due && *due <= t) dirty_ = true;
     engine_.advanceTo(t);
     followAlert();
+    followShape();
 
     const bool stillMoving = moving();
     const PacingState pace{t, lastFrame_, wantsFrame(), engine_.timeline().nextDue()};
@@ -174,6 +175,13 @@ bool WindowLoop::handle(const SDL_Event& e) {
     }
     if (auto t = input_.map(e, window_.windowStretch())) touch(*t);
     return true;
+}
+
+void WindowLoop::followShape() {
+    if (engine_.keepsShape() == window_.keepsShape()) return;
+    window_.setKeepShape(engine_.keepsShape());
+    renderer_.setPixelScale(window_.pixelStretch().minScale(), window_.pixelStretch().maxScale());
+    dirty_ = true;
 }
 
 void WindowLoop::followAlert() {

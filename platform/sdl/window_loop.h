@@ -73,6 +73,8 @@ class WindowLoop {
     // Takes a touch the app holds away from it once an alert has come up over it, and asks for
     // a frame whenever the alert changes.
     void followAlert();
+    // Lays the canvas on the window as the app wants it now: stretched or kept in shape.
+    void followShape();
     void deliver(const TouchEvent& touch);
     bool holding() const;
     void draw();

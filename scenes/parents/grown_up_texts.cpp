@@ -17,6 +17,7 @@ constexpr GrownUpTexts kEnglish{
     .music = "Music",
     .sounds = "Sounds and spoken words",
     .banner = "Banner in the rooms",
+    .keepShape = "Keep the pictures' shape",
     .reset = "Reset progress",
     .resetQuestion =
         "Start again from the first room? Every other room and the quiz will be "
@@ -35,6 +36,7 @@ constexpr GrownUpTexts kMalay{
     .music = "Muzik",
     .sounds = "Bunyi dan sebutan",
     .banner = "Sepanduk dalam bilik",
+    .keepShape = "Kekalkan bentuk gambar",
     .reset = "Set semula",
     .resetQuestion = "Mula semula dari bilik pertama? Bilik lain dan kuiz akan dikunci semula.",
     .resetConfirm = "Set semula",
@@ -51,6 +53,7 @@ constexpr GrownUpTexts kChinese{
     .music = "音乐",
     .sounds = "音效和读音",
     .banner = "房间里的横幅",
+    .keepShape = "保持图片的比例",
     .reset = "重置进度",
     .resetQuestion = "从第一个房间重新开始吗？其他房间和测验将重新锁上。",
     .resetConfirm = "重置",

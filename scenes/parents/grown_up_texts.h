@@ -14,6 +14,7 @@ struct GrownUpTexts {
     const char* music;
     const char* sounds;
     const char* banner;
+    const char* keepShape;  // the frame fitted inside the screen rather than stretched over it
     const char* reset;
     const char* resetQuestion;
     const char* resetConfirm;

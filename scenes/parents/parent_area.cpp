@@ -17,8 +17,9 @@ namespace {
 namespace layout = grown_up_layout;
 
 constexpr double kHeadingY = layout::kPanelTop + 48;
-constexpr double kFirstSwitchY = layout::kPanelTop + 118;
-constexpr double kSwitchGap = 66;
+// Four switches between the heading and the buttons.
+constexpr double kFirstSwitchY = layout::kPanelTop + 104;
+constexpr double kSwitchGap = 56;
 constexpr Size kSwitchLabelBox{330, 30};
 constexpr double kSwitchLabelX = layout::kPanelLeft + 44 + kSwitchLabelBox.w / 2;
 constexpr Size kToggle = pictures::kToggleOn.size;
@@ -76,6 +77,8 @@ void ParentArea::open() {
     addSwitch("parentMusic", texts.music, &ParentChoices::music, kFirstSwitchY);
     addSwitch("parentSounds", texts.sounds, &ParentChoices::sounds, kFirstSwitchY + kSwitchGap);
     addSwitch("parentBanner", texts.banner, &ParentChoices::banner, kFirstSwitchY + 2 * kSwitchGap);
+    addSwitch("parentKeepShape", texts.keepShape, &ParentChoices::keepShape,
+              kFirstSwitchY + 3 * kSwitchGap);
     auto progressButton =
         wideButton("parentProgress", pictures::kKeepButton, pictures::kKeepButtonPressed,
                    kProgressAt, progressTexts(language_).button);
@@ -117,6 +120,7 @@ void ParentArea::flip(Switch& which) {
     on = !on;
     store_.writeParentChoices(choices_);
     ctx_.muting.follow(choices_);
+    ctx_.engine.setKeepShape(choices_.keepShape);
     which.button->normalImage = on ? pictures::kToggleOn.path : pictures::kToggleOff.path;
     which.button->pressedImage =
         on ? pictures::kToggleOnPressed.path : pictures::kToggleOffPressed.path;

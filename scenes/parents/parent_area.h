@@ -13,8 +13,9 @@ class AppContext;
 class ProgressStore;
 class Scene;
 
-// The grown-ups' own panel, behind the parental gate: music, sounds and spoken words, and the
-// rooms' banner switched on and off, and the progress reset after a confirmation. Choices are
+// The grown-ups' own panel, behind the parental gate: music, sounds and spoken words, the
+// rooms' banner and the pictures' shape on screens of another shape (fitted inside rather than
+// stretched) switched on and off, and the progress reset after a confirmation. Choices are
 // written to the store the moment they change and hold from then on. Its progress button opens
 // what the child knows.
 class ParentArea {

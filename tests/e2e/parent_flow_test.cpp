@@ -64,6 +64,29 @@ TEST_F(ParentFlow, ResetFromTheAreaSeedsTheSameFileAnew) {
     EXPECT_EQ(r.events("scene")[1]["t"], 11000);
 }
 
+// "Keep the pictures' shape" is off at first and shown so; switched on, data.db keeps it, and
+// the next run's area shows it on; switched off, data.db's table is as it was.
+TEST_F(ParentFlow, ThePicturesShapeSwitchIsKeptInTheStoreAcrossRuns) {
+    auto r = run(kOpenArea + "tap-on parentKeepShape\ndump\n");
+    ASSERT_EQ(r.status(), 0) << r.raw();
+    EXPECT_EQ(frontMost(r.dumps().at(1), "parentKeepShape").value()["image"],
+              "Menu/toggle_off.png");
+    EXPECT_EQ(frontMost(r.lastDump(), "parentKeepShape").value()["image"], "Menu/toggle_on.png");
+    EXPECT_TRUE(shows(r.lastDump(), "Keep the pictures' shape"));
+    EXPECT_EQ(countRows(db(), "parentChoices"), 4);
+
+    auto next = run(kOpenArea + "tap-on parentKeepShape\ndump\n");
+    ASSERT_EQ(next.status(), 0) << next.raw();
+    EXPECT_EQ(frontMost(next.dumps().at(1), "parentKeepShape").value()["image"],
+              "Menu/toggle_on.png");
+    EXPECT_EQ(frontMost(next.lastDump(), "parentKeepShape").value()["image"],
+              "Menu/toggle_off.png");
+    EXPECT_EQ(countRows(db(), "parentChoices"), 3);
+    // The other switches were never touched: on, as on a fresh install.
+    for (const char* id : {"parentMusic", "parentSounds", "parentBanner"})
+        EXPECT_EQ(frontMost(next.lastDump(), id).value()["image"], "Menu/toggle_on.png") << id;
+}
+
 TEST_F(ParentFlow, GateSolveWithNoGateIsAnErrorAndTheRunGoesOn) {
     auto r = run("gate-solve\ntap-on infoButton\ntap-on closeButton\ndump\n");
     EXPECT_EQ(r.status(), 2);

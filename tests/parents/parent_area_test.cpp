@@ -56,17 +56,19 @@ TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheSystemsLanguageNotTheChilds
         auto app = start("Linux", system);
         openArea(*app);
         const GrownUpTexts& texts = grownUpTexts(language);
-        for (const char* text : {texts.forGrownUps, texts.music, texts.sounds, texts.banner}) {
+        for (const char* text :
+             {texts.forGrownUps, texts.music, texts.sounds, texts.banner, texts.keepShape}) {
             EXPECT_TRUE(app->find(text).has_value()) << text;
         }
         EXPECT_EQ((*app->find("parentReset"))["label"], texts.reset);
         for (const char* id : {"parentMusic", "parentSounds", "parentBanner"}) {
             EXPECT_EQ(image(*app, id), "Menu/toggle_on.png") << id;
         }
+        EXPECT_EQ(image(*app, "parentKeepShape"), "Menu/toggle_off.png");
         EXPECT_EQ(app->dump()["elements"].back()["id"], "parentReset");
 
         // Closing takes the whole area away and leaves the info pop-up as it was.
-        const auto withPopUp = app->dump()["elements"].size() - 1 - 1 - 1 - 1 - 3 * 2 - 1 - 1;
+        const auto withPopUp = app->dump()["elements"].size() - 1 - 1 - 1 - 1 - 4 * 2 - 1 - 1;
         app->tapOn("parentClose");
         EXPECT_EQ(app->dump()["elements"].size(), withPopUp);
         EXPECT_FALSE(app->find("parentMusic").has_value());
@@ -165,6 +167,34 @@ TEST_F(ParentArea, BannerOffKeepsItOutOfEveryRoomUntilSwitchedOnAgain) {
     next->tapOn("Bedroom");
     next->advance(600);
     EXPECT_EQ(next->events("banner").back()["action"], "show");
+}
+
+// Off unless chosen: switched on, the app asks its backend to keep the pictures' shape at once,
+// and so does every start after, until it is switched off again; the other switches stay on.
+TEST_F(ParentArea, KeepingThePicturesShapeActsAtOnceAndHoldsAfterARestart) {
+    auto app = start();
+    EXPECT_FALSE(app->headless().engine().keepsShape());
+    openArea(*app);
+    EXPECT_EQ(image(*app, "parentKeepShape"), "Menu/toggle_off.png");
+    app->tapOn("parentKeepShape");
+    EXPECT_EQ(image(*app, "parentKeepShape"), "Menu/toggle_on.png");
+    EXPECT_TRUE(app->headless().engine().keepsShape());
+    EXPECT_EQ(countRows(store.db(), "parentChoices"), 4);
+    closeAreaAndPopUp(*app);
+
+    auto next = start();
+    EXPECT_TRUE(next->headless().engine().keepsShape());
+    EXPECT_FALSE(next->events("music")[0].contains("muted"));
+    openArea(*next);
+    EXPECT_EQ(image(*next, "parentKeepShape"), "Menu/toggle_on.png");
+    for (const char* id : {"parentMusic", "parentSounds", "parentBanner"}) {
+        EXPECT_EQ(image(*next, id), "Menu/toggle_on.png") << id;
+    }
+    next->tapOn("parentKeepShape");
+    EXPECT_FALSE(next->headless().engine().keepsShape());
+    EXPECT_FALSE(start()->headless().engine().keepsShape());
+    // Off again, the table holds the rows it held before the switch existed.
+    EXPECT_EQ(countRows(store.db(), "parentChoices"), 3);
 }
 
 TEST_F(ParentArea, CancelledResetChangesNothing) {

@@ -64,6 +64,42 @@ TEST_F(ParentChoicesStore, AChoiceRowWithAnUnexpectedValueCountsAsOnUnlessZero) 
     EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.music = false}));
 }
 
+// The pictures' shape is off unless chosen: a store from before the switch (its table with the
+// three rows of the other switches) reads it off, and it has a row only while it is on, so that
+// a store where it was never switched on keeps exactly the rows it had.
+TEST_F(ParentChoicesStore, KeepingThePicturesShapeHoldsAcrossConnectionsAndIsOffInAnOlderStore) {
+    open()->seed();
+    execSql(db(),
+            "CREATE TABLE parentChoices (choice TEXT PRIMARY KEY, isOn INTEGER NOT NULL);"
+            "INSERT INTO parentChoices VALUES ('music', 0), ('sounds', 1), ('banner', 1);");
+    const auto rows = sceneRows(db());
+    EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.music = false, .keepShape = false}));
+
+    open()->writeParentChoices({.music = false, .keepShape = true});
+    EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.music = false, .keepShape = true}));
+    EXPECT_EQ(countRows(db(), "parentChoices"), 4);
+
+    open()->writeParentChoices({.music = false});
+    EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.music = false}));
+    EXPECT_EQ(countRows(db(), "parentChoices"), 3);
+    EXPECT_EQ(sceneRows(db()), rows);
+    EXPECT_TRUE(console.lines.empty()) << console.lines.front();
+}
+
+TEST_F(ParentChoicesStore, ThePicturesShapeIsKeptOnlyForAPlainOne) {
+    const std::pair<const char*, bool> cases[] = {{"1", true},      {"0", false}, {"'1'", true},
+                                                  {"'yes'", false}, {"2", false}, {"NULL", false}};
+    for (const auto& [value, kept] : cases) {
+        SCOPED_TRACE(value);
+        execSql(db(),
+                std::string("DROP TABLE IF EXISTS parentChoices;"
+                            "CREATE TABLE parentChoices (choice TEXT PRIMARY KEY, isOn INTEGER);"
+                            "INSERT INTO parentChoices VALUES ('keepShape', ") +
+                    value + ");");
+        EXPECT_EQ(open()->readParentChoices(), (ParentChoices{.keepShape = kept}));
+    }
+}
+
 // A table of that name edited into another shape: said on the console, everything on, and the
 // progress untouched by the failed write.
 TEST_F(ParentChoicesStore, AChoicesTableOfAnotherShapeIsReportedAndLeavesEverythingOn) {

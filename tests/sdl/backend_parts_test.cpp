@@ -1,6 +1,9 @@
 // Smaller pieces of the desktop backend: names, paths, input, pictures and the font.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/asset_paths.h"
@@ -99,6 +102,44 @@ TEST(InputMapper, EachTouchIsTakenOnceInCanvasPoints) {
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled->phase, TouchPhase::Cancelled);
     EXPECT_FALSE(input.map(mouseButton(SDL_MOUSEBUTTONUP, 10, 10), window));
+}
+
+// Kept in shape on a wide window, a touch that begins on the surround touches nothing, and one
+// on the canvas lands where the fit puts it, from the mouse and from a finger alike.
+TEST(InputMapper, KeptInShapeTheSurroundTakesNoTouch) {
+    InputMapper input;
+    const auto window = CanvasStretch::keepingShape(1280, 720);  // the canvas from x 160 to 1120
+    struct Case {
+        int x, y;
+        std::optional<Point> canvas;
+    };
+    const Case cases[] = {
+        {100, 360, std::nullopt}, {1200, 700, std::nullopt},   {159, 0, std::nullopt},
+        {160, 0, Point{0, 0}},    {640, 360, Point{512, 384}}, {1120, 720, Point{1024, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        auto down = input.map(mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y), window);
+        auto up = input.map(mouseButton(SDL_MOUSEBUTTONUP, c.x, c.y), window);
+        ASSERT_EQ(down.has_value(), c.canvas.has_value());
+        ASSERT_EQ(up.has_value(), c.canvas.has_value());
+        const float fx = static_cast<float>(c.x / 1280.0);
+        const float fy = static_cast<float>(c.y / 720.0);
+        auto touched = input.map(finger(SDL_FINGERDOWN, 3, fx, fy), window);
+        auto lifted = input.map(finger(SDL_FINGERUP, 3, fx, fy), window);
+        ASSERT_EQ(touched.has_value(), c.canvas.has_value());
+        ASSERT_EQ(lifted.has_value(), c.canvas.has_value());
+        if (!c.canvas) continue;
+        EXPECT_NEAR(down->at.x, c.canvas->x, 1e-9);
+        EXPECT_NEAR(down->at.y, c.canvas->y, 1e-9);
+        EXPECT_NEAR(touched->at.x, c.canvas->x, 1e-3);
+        EXPECT_NEAR(touched->at.y, c.canvas->y, 1e-3);
+    }
+    // Begun on the canvas, a touch follows the mouse out onto the surround until it ends.
+    ASSERT_TRUE(input.map(mouseButton(SDL_MOUSEBUTTONDOWN, 200, 100), window));
+    auto ended = input.map(mouseButton(SDL_MOUSEBUTTONUP, 10, 100), window);
+    ASSERT_TRUE(ended);
+    EXPECT_LT(ended->at.x, 0);
 }
 
 TEST(ImageCache, UsesTheDoubleSizeVariantOnlyWhereAsked) {

@@ -1,7 +1,10 @@
-// The canvas fills the window on each axis; input goes back through the same stretch.
+// The canvas fills the window on each axis, or kept in shape fits inside it with a surround;
+// input goes back through the same stretch.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/canvas_stretch.h"
 
@@ -44,6 +47,63 @@ TEST(CanvasStretch, ScalesAndDegenerateWindows) {
     // A window squeezed to nothing must not turn input into infinities.
     const auto none = CanvasStretch::forWindow(0, 720);
     const Point p = none.toCanvas({10, 10});
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// Kept in shape: one factor for both axes, the canvas centred, whole units for its corner.
+TEST(CanvasStretch, KeptInShapeFitsInsideTheWindowAndMapsTapsThroughTheSameFit) {
+    struct Case {
+        double width, height;             // window
+        double left, top, right, bottom;  // where the canvas is drawn
+        Point tap;                        // a window point
+        std::optional<Point> canvas;      // where it lands; none: on the surround
+    };
+    const Case cases[] = {
+        // The canvas's own shape: no surround, the same as stretched.
+        {1024, 768, 0, 0, 1024, 768, {512, 384}, Point{512, 384}},
+        {2048, 1536, 0, 0, 2048, 1536, {2048, 1536}, Point{1024, 768}},
+        // Wider: bars left and right.
+        {1280, 720, 160, 0, 1120, 720, {640, 360}, Point{512, 384}},
+        {1280, 720, 160, 0, 1120, 720, {160, 0}, Point{0, 0}},
+        {1280, 720, 160, 0, 1120, 720, {1120, 720}, Point{1024, 768}},
+        {1280, 720, 160, 0, 1120, 720, {100, 360}, std::nullopt},
+        {1280, 720, 160, 0, 1120, 720, {1200, 10}, std::nullopt},
+        {1000, 500, 166, 0, 166 + 1000.0 * 2 / 3, 500, {500, 250}, Point{513.024, 384}},
+        // Taller: bars above and below.
+        {600, 900, 0, 225, 600, 675, {300, 450}, Point{512, 384}},
+        {600, 900, 0, 225, 600, 675, {300, 100}, std::nullopt},
+        {600, 900, 0, 225, 600, 675, {300, 800}, std::nullopt},
+        {512, 1000, 0, 308, 512, 692, {0, 308}, Point{0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto fit = CanvasStretch::keepingShape(c.width, c.height);
+        EXPECT_DOUBLE_EQ(fit.scaleX, fit.scaleY);
+        const Point topLeft = fit.toWindow({0, 0});
+        const Point bottomRight = fit.toWindow({kCanvasWidth, kCanvasHeight});
+        EXPECT_NEAR(topLeft.x, c.left, 1e-9);
+        EXPECT_NEAR(topLeft.y, c.top, 1e-9);
+        EXPECT_NEAR(bottomRight.x, c.right, 1e-9);
+        EXPECT_NEAR(bottomRight.y, c.bottom, 1e-9);
+        EXPECT_EQ(fit.onCanvas(c.tap), c.canvas.has_value());
+        if (c.canvas) {
+            const Point p = fit.toCanvas(c.tap);
+            EXPECT_NEAR(p.x, c.canvas->x, 1e-9);
+            EXPECT_NEAR(p.y, c.canvas->y, 1e-9);
+            // A finger comes as fractions of the window and lands on the same point.
+            const Point f = fit.fractionToCanvas(c.tap.x / c.width, c.tap.y / c.height);
+            EXPECT_NEAR(f.x, c.canvas->x, 1e-9);
+            EXPECT_NEAR(f.y, c.canvas->y, 1e-9);
+        }
+    }
+    // Stretched, the whole window is canvas, whatever its shape.
+    const auto stretched = CanvasStretch::forWindow(1280, 720);
+    EXPECT_TRUE(stretched.onCanvas({0, 0}));
+    EXPECT_TRUE(stretched.onCanvas({1280, 720}));
+    EXPECT_EQ(CanvasStretch::forWindow(1280, 720, false).scaleX, stretched.scaleX);
+    EXPECT_TRUE(CanvasStretch::forWindow(1280, 720, true).keptShape);
+    // A window squeezed to nothing stays finite kept in shape too.
+    const Point p = CanvasStretch::keepingShape(0, 0).toCanvas({10, 10});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 

@@ -53,7 +53,8 @@ class GrownUpTextsFit : public ::testing::Test {
             }
             if (e["kind"] != "text" || e["text"] == "") continue;
             const std::string text = e["text"];
-            if (text == texts.music || text == texts.sounds || text == texts.banner) {
+            if (text == texts.music || text == texts.sounds || text == texts.banner ||
+                text == texts.keepShape) {
                 EXPECT_LE(width(text, size), w) << text;
             } else if (text == texts.resetQuestion) {
                 // One more line than the width asks for, for where the words break.

@@ -15,6 +15,7 @@
 
 #include "platform/sdl/canvas_stretch.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/progress/progress_db.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/sdl/virtual_display.h"
@@ -132,6 +133,78 @@ TEST(WindowedApp, RealClickReachesTheStretchedCanvasPoint) {
                         << lumavoc.hangReport() << readFile(log);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n"
                                                                  << readFile(log);
+}
+
+// With the pictures' shape kept (as the parent area stores it in data.db), a click on the bars
+// beside the canvas touches nothing, and one on the canvas lands where the fit puts it.
+TEST(WindowedApp, KeptInShapeAClickOnTheBarsTouchesNothing) {
+    if (!test::onPath("Xvfb") || !test::onPath("xdotool")) {
+        GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps installs them)";
+    }
+    const std::string app = std::string(LUMAVOC_BINARY_DIR) + "/lumavoc";
+    ASSERT_TRUE(std::filesystem::exists(app)) << "build the lumavoc target first";
+    test::ScratchDir dir("window-kept");
+    test::VirtualDisplay x("1280x720x24", dir.file("xvfb.txt"));
+    ASSERT_TRUE(x.up()) << "Xvfb did not come up: " << readFile(dir.file("xvfb.txt"));
+    const std::string name = x.name();
+    std::filesystem::create_directories(dir.file("assets/Menu"));
+    std::filesystem::create_directories(dir.file("data"));
+    test::execSql(dir.file("data/data.db"),
+                  "CREATE TABLE parentChoices (choice TEXT PRIMARY KEY, isOn INTEGER NOT NULL);"
+                  "INSERT INTO parentChoices VALUES ('keepShape', 1);");
+    const std::string log = dir.file("out.txt");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
+    // 1000 x 500: kept in shape, the canvas is 667 wide, from 166 to 833.
+    test::ChildProcess lumavoc({app, "--window", "1000x500", "--assets", dir.file("assets"),
+                                "--data-dir", dir.file("data"), "--temp-dir", dir.file("tmp")},
+                               {{"DISPLAY", name},
+                                {"SDL_VIDEODRIVER", "x11"},
+                                {"SDL_AUDIODRIVER", "dummy"},
+                                {"XDG_STATE_HOME", dir.file("state")},
+                                {"ASAN_OPTIONS", asanOptions},
+                                {kTouchLogVariable, "1"}},
+                               log);
+    ASSERT_TRUE(lumavoc.started());
+    std::string window;
+    ASSERT_TRUE(test::waitFor([&] {
+        window = test::commandOutput(
+            "DISPLAY=" + name + " xdotool search --onlyvisible --name '^Lumavoc$' 2>/dev/null");
+        return !window.empty();
+    })) << readFile(log);
+    window = window.substr(0, window.find('\n'));
+    const auto fit = CanvasStretch::keepingShape(1000, 500);
+    auto click = [&](int px, int py) {
+        const std::string command = "DISPLAY=" + name + " xdotool mousemove --window " + window +
+                                    " " + std::to_string(px) + " " + std::to_string(py) +
+                                    " click 1";
+        return std::system(command.c_str()) == 0;
+    };
+    // As above: clicks in an empty corner of the canvas until the app takes input.
+    ASSERT_TRUE(x.run("xdotool mousemove --sync 1 1"));
+    ASSERT_TRUE(test::waitFor([&] {
+        click(170, 3);
+        return readFile(log).find(touchLine("ended", fit.toCanvas({170, 3}))) != std::string::npos;
+    })) << readFile(log);
+
+    // Each bar, then a point on the canvas: once the canvas point's touch is told, the
+    // bars' clicks, which came before it, would have been told too.
+    const auto before = readFile(log).size();
+    ASSERT_TRUE(click(50, 250));
+    ASSERT_TRUE(click(950, 100));
+    const Point on{600, 250};
+    ASSERT_TRUE(click(int(on.x), int(on.y)));
+    const std::string ended = touchLine("ended", fit.toCanvas(on));
+    ASSERT_TRUE(test::waitFor([&] { return readFile(log).find(ended) != std::string::npos; }))
+        << readFile(log);
+    const std::string since = readFile(log).substr(before);
+    EXPECT_NE(since.find(touchLine("began", fit.toCanvas(on))), std::string::npos) << since;
+    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({50, 250}))), std::string::npos) << since;
+    EXPECT_EQ(since.find(touchLine("began", fit.toCanvas({950, 100}))), std::string::npos) << since;
+
+    const auto status = lumavoc.stop();
+    ASSERT_TRUE(status) << lumavoc.hangReport() << readFile(log);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(log);
 }
 
 // Whether the process's first thread waits in poll(2) without a timeout.

@@ -308,6 +308,9 @@ int runWindowed(const Options& options, const AppStarter& start) {
             Module.lumavocSetHidden = function(hidden) {
                 Module._lumavoc_set_hidden(page, hidden ? 1 : 0);
             };
+            Module.lumavocKeepsShape = function() {
+                return Module._lumavoc_keeps_shape(page) != 0;
+            };
         },
         page);
     emscripten_set_main_loop_arg(&runFrame, page, 0, 1);
@@ -325,5 +328,10 @@ EMSCRIPTEN_KEEPALIVE const char* lumavoc_dump(void* page) {
 
 EMSCRIPTEN_KEEPALIVE void lumavoc_set_hidden(void* page, int hidden) {
     static_cast<lv::PageApp*>(page)->setHidden(hidden != 0);
+}
+
+// Whether the canvas is fitted inside the page in its own shape rather than stretched over it.
+EMSCRIPTEN_KEEPALIVE int lumavoc_keeps_shape(void* page) {
+    return static_cast<lv::PageApp*>(page)->window.keepsShape() ? 1 : 0;
 }
 }

@@ -1,5 +1,6 @@
 // Driving the built app in a tab: waiting for its first frame, reading its dump (the same JSON
-// as the script driver's `dump`), and touching canvas points through the stretched canvas.
+// as the script driver's `dump`), and touching canvas points through the canvas as the app lays
+// it on the page.
 'use strict';
 
 const { kPatience } = require('./browser');
@@ -31,10 +32,22 @@ async function find(tab, selector) {
   return hit;
 }
 
-// A canvas point in page pixels: each axis stretches on its own.
+// Where the app lays its canvas in the page: stretched over all of it, each axis on its own, or
+// (the parent area's "Keep the pictures' shape") fitted inside it and centred, as the app
+// rounds it.
+async function canvasInPage(tab) {
+  const [w, h, kept] = await tab.evaluate(() => [innerWidth, innerHeight,
+    typeof Module.lumavocKeepsShape === 'function' && Module.lumavocKeepsShape()]);
+  if (!kept) return { left: 0, top: 0, scaleX: w / kCanvas.width, scaleY: h / kCanvas.height };
+  const scale = Math.min(w / kCanvas.width, h / kCanvas.height);
+  return { left: Math.floor((w - kCanvas.width * scale) / 2),
+           top: Math.floor((h - kCanvas.height * scale) / 2), scaleX: scale, scaleY: scale };
+}
+
+// A canvas point in page pixels.
 async function toPage(tab, x, y) {
-  const [w, h] = await tab.evaluate(() => [innerWidth, innerHeight]);
-  return [x * w / kCanvas.width, y * h / kCanvas.height];
+  const c = await canvasInPage(tab);
+  return [c.left + x * c.scaleX, c.top + y * c.scaleY];
 }
 
 async function tapAt(tab, x, y, { touch = false } = {}) {
@@ -142,5 +155,5 @@ async function solveGate(tab, options) {
   }
 }
 
-module.exports = { waitForApp, dump, waitForScene, find, tapAt, tapOn, tapUntil, storedFileTime,
+module.exports = { waitForApp, dump, waitForScene, find, canvasInPage, tapAt, tapOn, tapUntil, storedFileTime,
                    waitForStored, waitForSaved, solveGate, numberFromWords, kCanvas, kPatience };
