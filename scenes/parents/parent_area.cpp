@@ -67,8 +67,8 @@ ParentArea::~ParentArea() = default;
 void ParentArea::open() {
     if (isOpen()) return;
     choices_ = store_.readParentChoices();
-    language_ = grownUpLanguage(ctx_);
-    const GrownUpTexts& texts = grownUpTexts(language_);
+    language_ = &grownUpLanguage(ctx_);
+    const GrownUpTexts& texts = grownUpTexts(*language_);
     GroupNode& v = owner_.view();
     elements_ = addGrownUpBoard(v, "parentArea", "parentClose", [this] { close(); });
     elements_.push_back(
@@ -78,8 +78,8 @@ void ParentArea::open() {
     addSwitch("parentBanner", texts.banner, &ParentChoices::banner, kFirstSwitchY + 2 * kSwitchGap);
     auto progressButton =
         wideButton("parentProgress", pictures::kKeepButton, pictures::kKeepButtonPressed,
-                   kProgressAt, progressTexts(language_).button);
-    progressButton.onRelease = [this] { progressPage_.open(language_); };
+                   kProgressAt, progressTexts(*language_).button);
+    progressButton.onRelease = [this] { progressPage_.open(*language_); };
     elements_.push_back(addButton(v, std::move(progressButton)));
     auto resetButton = wideButton("parentReset", pictures::kResetButton,
                                   pictures::kResetButtonPressed, kResetAt, texts.reset);
@@ -132,7 +132,7 @@ void ParentArea::close() {
 
 void ParentArea::askReset() {
     if (!confirmation_.empty()) return;
-    const GrownUpTexts& texts = grownUpTexts(language_);
+    const GrownUpTexts& texts = grownUpTexts(*language_);
     GroupNode& v = owner_.view();
     confirmation_.push_back(addShield(v));
     confirmation_.push_back(
