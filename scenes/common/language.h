@@ -22,7 +22,9 @@ struct Language {
     // The question of the listening game says the word before its carrier phrase (沙发 "在哪里")
     // rather than after it ("Where is the" sofa).
     bool wordBeforeQuestion;
-    // Characters of its words that the app's one font face must draw.
+    // Characters of its words that the app's one font face must draw: the font test fails for a
+    // face that lacks one, and the desktop asks fontconfig for a face that has them all
+    // (platform/sdl/font_locator.cpp, which sits below the scenes and keeps its own copy).
     const char* fontSample;
     const GrownUpTexts* grownUpTexts;
     const ProgressTexts* progressTexts;

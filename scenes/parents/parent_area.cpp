@@ -60,7 +60,11 @@ struct ParentArea::Switch {
 };
 
 ParentArea::ParentArea(AppContext& ctx, Scene& owner, ProgressStore& store)
-    : ctx_(ctx), owner_(owner), store_(store), progressPage_(ctx, owner, store) {}
+    : ctx_(ctx),
+      owner_(owner),
+      store_(store),
+      language_(&ctx.languages.first()),
+      progressPage_(ctx, owner, store) {}
 
 ParentArea::~ParentArea() = default;
 

@@ -41,7 +41,7 @@ class ParentArea {
     Scene& owner_;
     ProgressStore& store_;
     ParentChoices choices_;
-    const Language* language_ = nullptr;  // set as the area opens
+    const Language* language_;  // the system's, read again as the area opens
     std::vector<NodePtr> elements_;
     std::vector<NodePtr> confirmation_;
     std::vector<std::unique_ptr<Switch>> switches_;

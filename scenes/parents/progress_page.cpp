@@ -67,8 +67,7 @@ WordState stateOf(const ChildProgress& progress, const std::string& room, const 
     return {};
 }
 
-std::string statusText(const ProgressTexts& texts, const Languages& known,
-                       const WordState& state) {
+std::string statusText(const ProgressTexts& texts, const Languages& known, const WordState& state) {
     std::string text = texts.*state.text;
     if (state.languages.empty()) return text;
     std::vector<int> languages = state.languages;
@@ -92,7 +91,7 @@ int wordsFoundAtFirstTry(const ChildProgress& progress) {
 }  // namespace
 
 ProgressPage::ProgressPage(AppContext& ctx, Scene& owner, ProgressStore& store)
-    : ctx_(ctx), owner_(owner), store_(store) {}
+    : ctx_(ctx), owner_(owner), store_(store), language_(&ctx.languages.first()) {}
 
 void ProgressPage::open(const Language& grownUpLanguage) {
     if (isOpen()) return;
@@ -167,7 +166,8 @@ void ProgressPage::addRoomColumn(const std::string& room, double x, const ChildP
         // The word and its state start at the same left edge, as a list reads.
         add(addText(v, shown, {x, y},
                     {.fontSize = 18, .color = layout::kInk, .bold = true, .box = kWordBox}));
-        const std::string status = statusText(texts, ctx_.languages, stateOf(progress, room, english));
+        const std::string status =
+            statusText(texts, ctx_.languages, stateOf(progress, room, english));
         // The state's box starts where the word's ends.
         add(addText(v, status, {x, y + kWordBox.h / 2 + kStatusBox.h / 2},
                     {.fontSize = 13, .color = layout::kInk, .box = kStatusBox}));

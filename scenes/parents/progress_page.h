@@ -32,7 +32,7 @@ class ProgressPage {
     AppContext& ctx_;
     Scene& owner_;
     ProgressStore& store_;
-    const Language* language_ = nullptr;  // set as the page opens
+    const Language* language_;  // the grown-up's, given as the page opens
     std::vector<NodePtr> elements_;
 };
 

@@ -9,8 +9,7 @@ namespace lv {
 
 namespace progress_texts {
 
-constexpr LanguageName kEnglishNames[] = {
-    {"en", "English"}, {"my", "Malay"}, {"cn", "Chinese"}};
+constexpr LanguageName kEnglishNames[] = {{"en", "English"}, {"my", "Malay"}, {"cn", "Chinese"}};
 constexpr LanguageName kMalayNames[] = {{"en", "Inggeris"}, {"my", "Melayu"}, {"cn", "Cina"}};
 constexpr LanguageName kChineseNames[] = {{"en", "英语"}, {"my", "马来语"}, {"cn", "华语"}};
 

@@ -12,9 +12,9 @@ namespace lv {
 struct Services;
 
 // The voice of a quiz answer: the house's own recording of the room word whose English form (the
-// word in the first of the languages) is the answer's text, in the language asked for ("Sofa", Chinese -> "Living Hall/沙发-cn.mp3").
-// The rooms' word lists are read once, quietly: a room that cannot be read already says so
-// when it is entered, and its answers are then only not spoken.
+// word in the first of the languages) is the answer's text, in the language asked for ("Sofa",
+// Chinese -> "Living Hall/沙发-cn.mp3"). The rooms' word lists are read once, quietly: a room that
+// cannot be read already says so when it is entered, and its answers are then only not spoken.
 class AnswerVoices {
   public:
     AnswerVoices(const Services& services, const Languages& languages);

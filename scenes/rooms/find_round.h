@@ -29,7 +29,7 @@ class FindRound {
     struct Room {
         std::string name;
         const WordList* words = nullptr;
-        std::function<const Language&()> language;  // the language shown now
+        std::function<const Language&()> language;   // the language shown now
         std::function<void(int position)> animate;   // the object's tap animation
         std::function<void(int position)> hint;      // the object wiggles
         std::function<void(int firstTry)> finished;  // after the sixth right answer

@@ -50,13 +50,14 @@ void RoomScene::scheduleFindButton() {
 
 void RoomScene::startRound() {
     if (!round_) {
-        round_.emplace(ctx_, *this, *store_,
-                       FindRound::Room{.name = def_.name,
-                                       .words = &words_,
-                                       .language = [this]() -> const Language& { return *language_; },
-                                       .animate = [this](int p) { animate(p); },
-                                       .hint = [this](int p) { wiggle(*buttons_[p - 1]); },
-                                       .finished = [this](int n) { showRoundStars(n); }});
+        round_.emplace(
+            ctx_, *this, *store_,
+            FindRound::Room{.name = def_.name,
+                            .words = &words_,
+                            .language = [this]() -> const Language& { return *language_; },
+                            .animate = [this](int p) { animate(p); },
+                            .hint = [this](int p) { wiggle(*buttons_[p - 1]); },
+                            .finished = [this](int n) { showRoundStars(n); }});
     }
     for (const char* key :
          {FindRound::kQuestionPrompt, FindRound::kRightPrompt, FindRound::kTryAgainPrompt}) {

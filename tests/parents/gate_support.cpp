@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "scenes/parents/grown_up_texts.h"
 #include "scenes/languages/shipped_languages.h"
+#include "scenes/parents/grown_up_texts.h"
 
 namespace lv::test {
 

@@ -53,7 +53,8 @@ TEST(NumberWords, EveryNumberHasWordsOfItsOwnAndNothingOutsideTheRange) {
             EXPECT_FALSE(words.empty()) << n;
             EXPECT_TRUE(seen.insert(words).second) << words;
         }
-        for (int n : {-1, 0, 1000, 1047}) EXPECT_EQ(numberInWords(n, test::shipped(language)), "") << n;
+        for (int n : {-1, 0, 1000, 1047})
+            EXPECT_EQ(numberInWords(n, test::shipped(language)), "") << n;
     }
     EXPECT_EQ(numberInWords(47, shippedLanguages().fromStored(9)), "forty-seven");
 }

@@ -309,7 +309,8 @@ TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {
     app.tapOn("parentButton");
     const auto asked = askedNumber(app);
     ASSERT_TRUE(asked);
-    EXPECT_EQ((*app.find("gateQuestion"))["text"], "Please type " + numberInWords(*asked, shipped(3)));
+    EXPECT_EQ((*app.find("gateQuestion"))["text"],
+              "Please type " + numberInWords(*asked, shipped(3)));
 }
 
 // Each gate draws its own number, always one of 100 to 999, so three digits are always asked.

@@ -141,8 +141,7 @@ TEST(Language, StoredValuesOutsideThreeToFiveReadAsEnglish) {
     const std::pair<std::optional<double>, int> cases[] = {
         {3, 3}, {4, 4}, {5, 5}, {std::nullopt, 3}, {0, 3}, {2, 3}, {6, 3}, {4.5, 3}, {-4, 3}};
     for (const auto& [stored, index] : cases) {
-        EXPECT_EQ(shippedLanguages().fromStored(stored).storedValue, index)
-            << stored.value_or(-99);
+        EXPECT_EQ(shippedLanguages().fromStored(stored).storedValue, index) << stored.value_or(-99);
         EXPECT_EQ(shippedLanguages().stored(stored.value_or(-99)) != nullptr,
                   stored && *stored == index)
             << stored.value_or(-99);

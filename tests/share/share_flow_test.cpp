@@ -48,7 +48,8 @@ class ShareFlow : public ::testing::Test {
   protected:
     explicit ShareFlow(std::string platform = "iPhone OS")
         : app(std::make_unique<TestApp>(TestAppConfig{.platform = std::move(platform)})),
-          ctx(std::make_unique<AppContext>(app->headless().services(), memory, shippedLanguages())) {
+          ctx(std::make_unique<AppContext>(app->headless().services(), memory,
+                                           shippedLanguages())) {
         registerPopupHost(
             scenes(), *ctx,
             [this] { return quizResultParams(&app->headless().services().console); }, &host);
