@@ -9,7 +9,8 @@
 
 namespace lv {
 
-App::App(Services& services) : context_(services, progressMemory_) {
+App::App(Services& services, const Languages& languages)
+    : context_(services, progressMemory_, languages) {
     progressMemory_.writeOn(services.progressWrites);
     Console& console = services.console;
     context_.engine.scenes().onDiagnostic = [&console](const std::string& line) {

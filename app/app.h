@@ -4,13 +4,15 @@
 
 #include "app/leave_gate.h"
 #include "scenes/common/app_context.h"
+#include "scenes/languages/shipped_languages.h"
 
 namespace lv {
 
 // The application shell: the scene catalogue and start-up.
 class App {
   public:
-    explicit App(Services& services);
+    // The app speaks `languages`: the shipped ones, or a test's own.
+    explicit App(Services& services, const Languages& languages = shippedLanguages());
     // The scenes go first: each holds the context, which goes with the app.
     ~App();
     App(const App&) = delete;

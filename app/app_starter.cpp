@@ -7,7 +7,8 @@ namespace lv {
 
 AppStarter makeAppStarter(AppStartHooks hooks) {
     return [hooks = std::move(hooks)](Services& services) {
-        auto app = std::make_shared<App>(services);
+        auto app = std::make_shared<App>(services,
+                                         hooks.languages ? *hooks.languages : shippedLanguages());
         if (hooks.beforeStart) hooks.beforeStart(*app);
         app->start();
         if (hooks.afterStart) hooks.afterStart(*app);

@@ -12,6 +12,9 @@ namespace lv {
 struct AppStartHooks {
     std::function<void(App&)> beforeStart;
     std::function<void(App&)> afterStart;
+    // The languages the app speaks; none: the shipped ones. A test gives a table of its own,
+    // which must outlive the app.
+    const Languages* languages = nullptr;
 };
 
 // The one way every backend is handed the app: build it on the backend's services and start it.

@@ -5,9 +5,9 @@
 #include "platform/services/xml.h"
 #include "progress/room_names.h"
 #include "scenes/common/celebration.h"
-#include "scenes/common/language.h"
 #include "scenes/common/pictures.h"
 #include "scenes/common/speech.h"
+#include "scenes/languages/shipped_languages.h"
 #include "scenes/menu/card_lock.h"
 #include "scenes/menu/menu_layout.h"
 #include "scenes/quiz/question_set.h"
@@ -22,8 +22,8 @@ namespace lv {
 namespace {
 
 void addPrompt(AssetManifest& m, const std::string& key) {
-    for (int language : {language::kEnglish, language::kMalay, language::kChinese}) {
-        const std::string file = promptFile(key, language::code(language));
+    for (const Language& language : shippedLanguages().all()) {
+        const std::string file = promptFile(key, language.code);
         // Questions asked in more than one set share their prompt.
         if (std::find(m.sounds.begin(), m.sounds.end(), file) == m.sounds.end()) {
             m.sounds.push_back(file);
@@ -78,7 +78,9 @@ void addRoom(AssetManifest& m, const RoomDefinition& room, const std::string& as
         if (room.overlaySize && !overlayAsset(room.name, item).empty()) {
             m.pictures.push_back({overlayAsset(room.name, item), *room.overlaySize, true});
         }
-        for (int language : {3, 4, 5}) m.sounds.push_back(soundAsset(room.name, item, language));
+        for (const Language& language : shippedLanguages().all()) {
+            m.sounds.push_back(soundAsset(room.name, item, language));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "fuzz/scratch.h"
 #include "platform/services/xml.h"
 #include "scenes/common/app_context.h"
+#include "scenes/common/language.h"
 #include "scenes/common/scene_names.h"
 #include "scenes/rooms/word_list.h"
 
@@ -29,7 +30,9 @@ void readDirectly(std::string_view text) {
         const lv::WordItem* item = list.item(k);
         (void)lv::iconAsset("Kitchen", item);
         (void)lv::overlayAsset("Kitchen", item);
-        for (int language = 0; language <= 8; ++language) {
+        // Every field, also those no language reads, stands in for a language's word.
+        for (int field = 0; field <= 8; ++field) {
+            const lv::Language language{.code = "xx", .name = "", .wordField = field};
             (void)lv::soundAsset("Kitchen", item, language);
         }
         if (item) (void)item->overlayCentre();

@@ -19,8 +19,9 @@ enum class FindResult {
     NotFound,    // the round was left while this object was asked and tapped wrongly
 };
 
-// One question of a round as it ended. `language` is the stored language index (3 English,
-// 4 Malay, 5 Chinese); `at` the clock of the day in seconds since 1970.
+// One question of a round as it ended. `language` is the language's stored value (3 English,
+// 4 Malay, 5 Chinese, as the `languageValue` row holds it); `at` the clock of the day in seconds
+// since 1970.
 struct WordFind {
     std::string room;
     std::string word;  // the object's English word

@@ -14,7 +14,7 @@ namespace lv {
 // after kCelebrationMs, so nothing else on the page waits for them. The stars are put in front
 // of everything in `owner`'s view; anything opened after the call lies in front of them.
 //
-//   celebrate(ctx_, *this, language::code(language_));
+//   celebrate(ctx_, *this, language_->code);
 void celebrate(AppContext& ctx, Scene& owner, const std::string& languageCode,
                Point centre = {512, 384});
 

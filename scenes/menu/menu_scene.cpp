@@ -46,8 +46,7 @@ class MenuScene : public Scene {
         const bool firstRun = !store_->hasRow(scene::kMenu);
         if (firstRun) store_->seed();
         // The quiz, reached only from here, speaks its questions in the stored language.
-        ctx_.spokenLanguage =
-            language::code(language::fromStored(store_->readValue("languageValue")));
+        ctx_.spokenLanguage = ctx_.languages.fromStored(store_->readValue("languageValue")).code;
         if (firstRun) startTutorial();
         const auto finished = readRooms();
         for (const auto& button : menu::kChainButtons) {

@@ -1,14 +1,12 @@
 #include "scenes/parents/grown_up_texts.h"
 
-#include <cctype>
-
 #include "scenes/common/app_context.h"
 #include "scenes/common/language.h"
 #include "scenes/parents/number_words.h"
 
 namespace lv {
 
-namespace {
+namespace grown_up_texts {
 
 constexpr GrownUpTexts kEnglish{
     .forGrownUps = "For grown-ups",
@@ -61,33 +59,18 @@ constexpr GrownUpTexts kChinese{
     .notSaved = "进度没有保存在这台设备上：关闭应用后将会丢失。",
 };
 
-}  // namespace
+}  // namespace grown_up_texts
 
-const GrownUpTexts& grownUpTexts(int languageIndex) {
-    if (languageIndex == language::kMalay) return kMalay;
-    if (languageIndex == language::kChinese) return kChinese;
-    return kEnglish;
+const GrownUpTexts& grownUpTexts(const Language& language) {
+    return *language.grownUpTexts;
 }
 
-std::string gateQuestion(int number, int languageIndex) {
-    return grownUpTexts(languageIndex).pleaseType + numberInWords(number, languageIndex);
+std::string gateQuestion(int number, const Language& language) {
+    return grownUpTexts(language).pleaseType + numberInWords(number, language);
 }
 
-int languageOfSystemName(const std::string& name) {
-    // The language is what comes before the territory, the code set or the modifier:
-    // "ms_MY.UTF-8", "zh-Hant-TW", "zh_CN@pinyin".
-    std::string code;
-    for (const char c : name) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    if (code == "ms") return language::kMalay;
-    if (code == "zh") return language::kChinese;
-    return language::kEnglish;
-}
-
-int grownUpLanguage(AppContext& ctx) {
-    return languageOfSystemName(ctx.services.system.userLanguage());
+const Language& grownUpLanguage(AppContext& ctx) {
+    return ctx.languages.fromSystemName(ctx.services.system.userLanguage());
 }
 
 }  // namespace lv

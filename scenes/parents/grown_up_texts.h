@@ -5,6 +5,7 @@
 namespace lv {
 
 class AppContext;
+struct Language;
 
 // The texts of the parental gate and the parent area in one language.
 struct GrownUpTexts {
@@ -22,18 +23,20 @@ struct GrownUpTexts {
     const char* notSaved;  // the parent area's line while progress cannot be stored
 };
 
-// By language index; anything but Malay (4) and Chinese (5) reads as English.
-const GrownUpTexts& grownUpTexts(int languageIndex);
+// The shipped languages' texts, for the table of languages.
+namespace grown_up_texts {
+extern const GrownUpTexts kEnglish;
+extern const GrownUpTexts kMalay;
+extern const GrownUpTexts kChinese;
+}  // namespace grown_up_texts
+
+const GrownUpTexts& grownUpTexts(const Language& language);
 
 // What the gate asks: "Please type three hundred and forty-seven", "Sila taip tiga ratus empat
 // puluh tujuh", "请输入三百四十七".
-std::string gateQuestion(int number, int languageIndex);
-
-// The language index of a system language name (a locale or a language tag, any case):
-// Malay for "ms", Chinese for "zh", English for anything else and for none.
-int languageOfSystemName(const std::string& name);
+std::string gateQuestion(int number, const Language& language);
 
 // The grown-up's language: the system's, not the one the child chose for the rooms.
-int grownUpLanguage(AppContext& ctx);
+const Language& grownUpLanguage(AppContext& ctx);
 
 }  // namespace lv

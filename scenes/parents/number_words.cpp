@@ -19,19 +19,6 @@ constexpr std::array<const char*, 10> kMalayDigits = {"",     "satu", "dua",   "
 constexpr std::array<const char*, 10> kChineseDigits = {"",   "一", "二", "三", "四",
                                                         "五", "六", "七", "八", "九"};
 
-// Each takes the hundreds and what is below a hundred, for a number from 1 to 999.
-
-std::string english(int hundreds, int below) {
-    std::string words;
-    if (hundreds > 0) words = std::string(kEnglishBelowTwenty[hundreds]) + " hundred";
-    if (below == 0) return words;
-    if (hundreds > 0) words += " and ";
-    if (below < 20) return words + kEnglishBelowTwenty[below];
-    words += kEnglishTens[below / 10];
-    if (below % 10 > 0) words += std::string("-") + kEnglishBelowTwenty[below % 10];
-    return words;
-}
-
 std::string malayBelowHundred(int below) {
     const int tens = below / 10;
     const int ones = below % 10;
@@ -41,6 +28,21 @@ std::string malayBelowHundred(int below) {
     if (tens == 1) return std::string(kMalayDigits[ones]) + " belas";
     std::string words = std::string(kMalayDigits[tens]) + " puluh";
     if (ones > 0) words += std::string(" ") + kMalayDigits[ones];
+    return words;
+}
+
+}  // namespace
+
+namespace number_words {
+
+std::string english(int hundreds, int below) {
+    std::string words;
+    if (hundreds > 0) words = std::string(kEnglishBelowTwenty[hundreds]) + " hundred";
+    if (below == 0) return words;
+    if (hundreds > 0) words += " and ";
+    if (below < 20) return words + kEnglishBelowTwenty[below];
+    words += kEnglishTens[below / 10];
+    if (below % 10 > 0) words += std::string("-") + kEnglishBelowTwenty[below % 10];
     return words;
 }
 
@@ -67,15 +69,11 @@ std::string chinese(int hundreds, int below) {
     return words + kChineseDigits[ones];
 }
 
-}  // namespace
+}  // namespace number_words
 
-std::string numberInWords(int number, int languageIndex) {
+std::string numberInWords(int number, const Language& language) {
     if (number < 1 || number > 999) return "";
-    const int hundreds = number / 100;
-    const int below = number % 100;
-    if (languageIndex == language::kMalay) return malay(hundreds, below);
-    if (languageIndex == language::kChinese) return chinese(hundreds, below);
-    return english(hundreds, below);
+    return language.numberInWords(number / 100, number % 100);
 }
 
 }  // namespace lv

@@ -61,15 +61,19 @@ struct ParentArea::Switch {
 };
 
 ParentArea::ParentArea(AppContext& ctx, Scene& owner, ProgressStore& store)
-    : ctx_(ctx), owner_(owner), store_(store), progressPage_(ctx, owner, store) {}
+    : ctx_(ctx),
+      owner_(owner),
+      store_(store),
+      language_(&ctx.languages.first()),
+      progressPage_(ctx, owner, store) {}
 
 ParentArea::~ParentArea() = default;
 
 void ParentArea::open() {
     if (isOpen()) return;
     choices_ = store_.readParentChoices();
-    language_ = grownUpLanguage(ctx_);
-    const GrownUpTexts& texts = grownUpTexts(language_);
+    language_ = &grownUpLanguage(ctx_);
+    const GrownUpTexts& texts = grownUpTexts(*language_);
     GroupNode& v = owner_.view();
     elements_ = addGrownUpBoard(v, "parentArea", "parentClose", [this] { close(); });
     elements_.push_back(
@@ -81,8 +85,8 @@ void ParentArea::open() {
               kFirstSwitchY + 3 * kSwitchGap);
     auto progressButton =
         wideButton("parentProgress", pictures::kKeepButton, pictures::kKeepButtonPressed,
-                   kProgressAt, progressTexts(language_).button);
-    progressButton.onRelease = [this] { progressPage_.open(language_); };
+                   kProgressAt, progressTexts(*language_).button);
+    progressButton.onRelease = [this] { progressPage_.open(*language_); };
     elements_.push_back(addButton(v, std::move(progressButton)));
     auto resetButton = wideButton("parentReset", pictures::kResetButton,
                                   pictures::kResetButtonPressed, kResetAt, texts.reset);
@@ -136,7 +140,7 @@ void ParentArea::close() {
 
 void ParentArea::askReset() {
     if (!confirmation_.empty()) return;
-    const GrownUpTexts& texts = grownUpTexts(language_);
+    const GrownUpTexts& texts = grownUpTexts(*language_);
     GroupNode& v = owner_.view();
     confirmation_.push_back(addShield(v));
     confirmation_.push_back(

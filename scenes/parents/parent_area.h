@@ -10,6 +10,7 @@
 namespace lv {
 
 class AppContext;
+struct Language;
 class ProgressStore;
 class Scene;
 
@@ -41,7 +42,7 @@ class ParentArea {
     Scene& owner_;
     ProgressStore& store_;
     ParentChoices choices_;
-    int language_ = 0;
+    const Language* language_;  // the system's, read again as the area opens
     std::vector<NodePtr> elements_;
     std::vector<NodePtr> confirmation_;
     std::vector<std::unique_ptr<Switch>> switches_;

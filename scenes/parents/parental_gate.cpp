@@ -86,7 +86,7 @@ void ParentalGate::ask(Guarded guarded, std::function<void()> onPassed) {
     if (rest > 0) restKeys(rest);
 }
 
-void ParentalGate::build(int number, int language) {
+void ParentalGate::build(int number, const Language& language) {
     GroupNode& v = owner_.view();
     elements_ = addGrownUpBoard(v, "parentGate", "gateClose", [this] {
         takeDown();

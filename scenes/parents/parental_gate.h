@@ -12,6 +12,7 @@
 namespace lv {
 
 class AppContext;
+struct Language;
 class Scene;
 
 // What a parental gate stands in front of.
@@ -40,7 +41,7 @@ class ParentalGate {
     bool shown() const { return !elements_.empty(); }
 
   private:
-    void build(int number, int language);
+    void build(int number, const Language& language);
     void addKeys();
     void restKeys(double ms);
     void setResting(bool resting);

@@ -67,7 +67,7 @@ WordState stateOf(const ChildProgress& progress, const std::string& room, const 
     return {};
 }
 
-std::string statusText(const ProgressTexts& texts, const WordState& state) {
+std::string statusText(const ProgressTexts& texts, const Languages& known, const WordState& state) {
     std::string text = texts.*state.text;
     if (state.languages.empty()) return text;
     std::vector<int> languages = state.languages;
@@ -75,7 +75,7 @@ std::string statusText(const ProgressTexts& texts, const WordState& state) {
     text += " (";
     for (std::size_t i = 0; i < languages.size(); ++i) {
         if (i > 0) text += ", ";
-        text += languageName(texts, languages[i]);
+        text += languageName(texts, known.fromStored(languages[i]));
     }
     return text + ")";
 }
@@ -91,12 +91,12 @@ int wordsFoundAtFirstTry(const ChildProgress& progress) {
 }  // namespace
 
 ProgressPage::ProgressPage(AppContext& ctx, Scene& owner, ProgressStore& store)
-    : ctx_(ctx), owner_(owner), store_(store) {}
+    : ctx_(ctx), owner_(owner), store_(store), language_(&ctx.languages.first()) {}
 
-void ProgressPage::open(int grownUpLanguage) {
+void ProgressPage::open(const Language& grownUpLanguage) {
     if (isOpen()) return;
-    language_ = grownUpLanguage;
-    const ProgressTexts& texts = progressTexts(language_);
+    language_ = &grownUpLanguage;
+    const ProgressTexts& texts = progressTexts(*language_);
     const ChildProgress progress = store_.readChildProgress();
     GroupNode& v = owner_.view();
     add(addShield(v));
@@ -149,23 +149,25 @@ void ProgressPage::open(int grownUpLanguage) {
 }
 
 void ProgressPage::addRoomColumn(const std::string& room, double x, const ChildProgress& progress) {
-    const ProgressTexts& texts = progressTexts(language_);
+    const ProgressTexts& texts = progressTexts(*language_);
     GroupNode& v = owner_.view();
     add(addText(v, roomName(texts, room), {x, kRoomY},
                 {.fontSize = 20, .color = layout::kInk, .bold = true, .box = kRoomBox}));
     const RoomDefinition* def = findRoomDefinition(room);
     if (!def) return;
-    const WordList words = loadRoomWords(ctx_.services, *def);
+    const WordList words = loadRoomWords(ctx_.services, *def, ctx_.languages);
     for (std::size_t k = 1; k <= WordList::kItems; ++k) {
         const WordItem* item = words.item(k);
+        // Progress knows an object by its word in the first language.
         const std::string english =
-            (item ? item->word(language::kEnglish) : std::nullopt).value_or("");
-        const std::string shown = (item ? item->word(language_) : std::nullopt).value_or(english);
+            (item ? item->word(ctx_.languages.first()) : std::nullopt).value_or("");
+        const std::string shown = (item ? item->word(*language_) : std::nullopt).value_or(english);
         const double y = kFirstWordY + kWordStep * static_cast<double>(k - 1);
         // The word and its state start at the same left edge, as a list reads.
         add(addText(v, shown, {x, y},
                     {.fontSize = 18, .color = layout::kInk, .bold = true, .box = kWordBox}));
-        const std::string status = statusText(texts, stateOf(progress, room, english));
+        const std::string status =
+            statusText(texts, ctx_.languages, stateOf(progress, room, english));
         // The state's box starts where the word's ends.
         add(addText(v, status, {x, y + kWordBox.h / 2 + kStatusBox.h / 2},
                     {.fontSize = 13, .color = layout::kInk, .box = kStatusBox}));

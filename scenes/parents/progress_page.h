@@ -9,6 +9,7 @@
 namespace lv {
 
 class AppContext;
+struct Language;
 class ProgressStore;
 class Scene;
 
@@ -20,7 +21,7 @@ class Scene;
 class ProgressPage {
   public:
     ProgressPage(AppContext& ctx, Scene& owner, ProgressStore& store);
-    void open(int grownUpLanguage);
+    void open(const Language& grownUpLanguage);
     void close();
     bool isOpen() const { return !elements_.empty(); }
 
@@ -31,7 +32,7 @@ class ProgressPage {
     AppContext& ctx_;
     Scene& owner_;
     ProgressStore& store_;
-    int language_ = 3;
+    const Language* language_;  // the grown-up's, given as the page opens
     std::vector<NodePtr> elements_;
 };
 

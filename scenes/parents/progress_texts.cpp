@@ -7,7 +7,11 @@
 
 namespace lv {
 
-namespace {
+namespace progress_texts {
+
+constexpr LanguageName kEnglishNames[] = {{"en", "English"}, {"my", "Malay"}, {"cn", "Chinese"}};
+constexpr LanguageName kMalayNames[] = {{"en", "Inggeris"}, {"my", "Melayu"}, {"cn", "Cina"}};
+constexpr LanguageName kChineseNames[] = {{"en", "英语"}, {"my", "马来语"}, {"cn", "华语"}};
 
 constexpr ProgressTexts kEnglish{
     .button = "Progress",
@@ -23,9 +27,7 @@ constexpr ProgressTexts kEnglish{
     .quizRun = "%1: %2 of %3 right",
     .played = "Played today: %1; this week: %2",
     .minutes = "%1 min",
-    .english = "English",
-    .malay = "Malay",
-    .chinese = "Chinese",
+    .languageNames = kEnglishNames,
     .livingHall = "Living Hall",
     .bedroom = "Bedroom",
     .bathroom = "Bathroom",
@@ -47,9 +49,7 @@ constexpr ProgressTexts kMalay{
     .quizRun = "%1: %2 daripada %3 betul",
     .played = "Bermain hari ini: %1; minggu ini: %2",
     .minutes = "%1 minit",
-    .english = "Inggeris",
-    .malay = "Melayu",
-    .chinese = "Cina",
+    .languageNames = kMalayNames,
     .livingHall = "Ruang Tamu",
     .bedroom = "Bilik Tidur",
     .bathroom = "Bilik Air",
@@ -71,15 +71,17 @@ constexpr ProgressTexts kChinese{
     .quizRun = "%1：%3题答对%2题",
     .played = "今天玩了%1；本周玩了%2",
     .minutes = "%1分钟",
-    .english = "英语",
-    .malay = "马来语",
-    .chinese = "华语",
+    .languageNames = kChineseNames,
     .livingHall = "客厅",
     .bedroom = "卧室",
     .bathroom = "浴室",
     .kitchen = "厨房",
     .garden = "花园",
 };
+
+}  // namespace progress_texts
+
+namespace {
 
 // Puts the values in for %1, %2 and %3, which each language orders as its sentence needs.
 std::string filled(std::string_view pattern, std::initializer_list<std::string> values) {
@@ -99,10 +101,8 @@ std::string filled(std::string_view pattern, std::initializer_list<std::string> 
 
 }  // namespace
 
-const ProgressTexts& progressTexts(int languageIndex) {
-    if (languageIndex == language::kMalay) return kMalay;
-    if (languageIndex == language::kChinese) return kChinese;
-    return kEnglish;
+const ProgressTexts& progressTexts(const Language& grownUpLanguage) {
+    return *grownUpLanguage.progressTexts;
 }
 
 const char* roomName(const ProgressTexts& texts, const std::string& room) {
@@ -113,10 +113,11 @@ const char* roomName(const ProgressTexts& texts, const std::string& room) {
     return texts.livingHall;
 }
 
-const char* languageName(const ProgressTexts& texts, int languageIndex) {
-    if (languageIndex == language::kMalay) return texts.malay;
-    if (languageIndex == language::kChinese) return texts.chinese;
-    return texts.english;
+const char* languageName(const ProgressTexts& texts, const Language& language) {
+    for (const LanguageName& n : texts.languageNames) {
+        if (std::string_view(n.code) == language.code) return n.name;
+    }
+    return language.name;
 }
 
 std::string wordsFoundLine(const ProgressTexts& texts, int found, int of) {

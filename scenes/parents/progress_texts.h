@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace lv {
+
+struct Language;
+
+// A language's name as one grown-up language writes it.
+struct LanguageName {
+    const char* code;  // Language::code
+    const char* name;
+};
 
 // The texts of the parents' page, "what your child knows", in one grown-up language.
 struct ProgressTexts {
@@ -20,9 +29,8 @@ struct ProgressTexts {
     const char* quizRun;  // "%s: %d of %d right" (date, right, questions)
     const char* played;   // "Played today: %s; this week: %s"
     const char* minutes;  // "%d min"
-    const char* english;
-    const char* malay;
-    const char* chinese;
+    // The names of the languages; one missing here is shown by its own name.
+    std::span<const LanguageName> languageNames;
     const char* livingHall;
     const char* bedroom;
     const char* bathroom;
@@ -30,12 +38,18 @@ struct ProgressTexts {
     const char* garden;
 };
 
-// By grown-up language index; anything but Malay (4) and Chinese (5) reads as English.
-const ProgressTexts& progressTexts(int languageIndex);
+// The shipped languages' texts, for the table of languages.
+namespace progress_texts {
+extern const ProgressTexts kEnglish;
+extern const ProgressTexts kMalay;
+extern const ProgressTexts kChinese;
+}  // namespace progress_texts
+
+const ProgressTexts& progressTexts(const Language& grownUpLanguage);
 
 // The room's name and a language's name as the grown-up reads them.
 const char* roomName(const ProgressTexts& texts, const std::string& room);
-const char* languageName(const ProgressTexts& texts, int languageIndex);
+const char* languageName(const ProgressTexts& texts, const Language& language);
 
 // The texts with their numbers put in.
 std::string wordsFoundLine(const ProgressTexts& texts, int found, int of);

@@ -7,7 +7,7 @@
 
 namespace lv {
 
-AnswerVoices::AnswerVoices(const Services& services) {
+AnswerVoices::AnswerVoices(const Services& services, const Languages& languages) {
     for (const char* room : scene::kRooms) {
         const auto path = services.asset(wordListPath(room));
         const auto root = path ? loadXml(*path, nullptr) : std::nullopt;
@@ -15,16 +15,16 @@ AnswerVoices::AnswerVoices(const Services& services) {
         const WordList words = WordList::read(*root);
         for (std::size_t k = 1; k <= WordList::kItems; ++k) {
             const WordItem* item = words.item(k);
-            const auto english = item ? item->word(language::kEnglish) : std::nullopt;
+            const auto english = item ? item->word(languages.first()) : std::nullopt;
             if (english) byEnglish_.try_emplace(*english, room, *item);
         }
     }
 }
 
-std::string AnswerVoices::file(const std::string& answer, int languageIndex) const {
+std::string AnswerVoices::file(const std::string& answer, const Language& language) const {
     const auto found = byEnglish_.find(answer);
     if (found == byEnglish_.end()) return {};
-    return soundAsset(found->second.first, &found->second.second, languageIndex);
+    return soundAsset(found->second.first, &found->second.second, language);
 }
 
 }  // namespace lv

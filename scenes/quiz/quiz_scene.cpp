@@ -41,7 +41,7 @@ constexpr double kEntranceSpeakAt = 800;
 class QuizScene : public Scene {
   public:
     explicit QuizScene(AppContext& ctx)
-        : ctx_(ctx), timeline_(ctx.engine.timeline()), answerVoices_(ctx.services) {
+        : ctx_(ctx), timeline_(ctx.engine.timeline()), answerVoices_(ctx.services, ctx.languages) {
         ctx_.session.answerResult.clear();
         ctx_.session.quizStartedAt = ctx.engine.timeline().now();
         const int setNumber =
@@ -120,7 +120,7 @@ class QuizScene : public Scene {
         std::vector<std::string> lines{
             promptFile(questionPromptKey(set_.text(shown_)), ctx_.spokenLanguage)};
         std::vector<int> positions{0};  // of the answer each line reads; 0: the question
-        const int language = language::fromCode(ctx_.spokenLanguage);
+        const Language& language = ctx_.languages.fromCode(ctx_.spokenLanguage);
         for (int p = 1; p <= 4; ++p) {
             const std::string voice = answerVoices_.file(set_.answer(shown_, p), language);
             if (voice.empty()) continue;

@@ -36,7 +36,7 @@ void FindRound::start() {
 void FindRound::chooseOrder() {
     // The objects missed the last time they were asked, in this language, come first; each
     // group in an order of its own every round.
-    const int language = room_.language();
+    const int language = room_.language().storedValue;
     std::vector<int> missed, others;
     const ChildProgress progress = store_.readChildProgress();
     for (int p = 1; p <= 6; ++p) {
@@ -103,7 +103,7 @@ void FindRound::next() {
     const int firstTry = firstTry_;
     tell(FindState::Done, {}, firstTry);
     store_.recordRound({.room = room_.name,
-                        .language = room_.language(),
+                        .language = room_.language().storedValue,
                         .firstTry = firstTry,
                         .at = ctx_.services.system.wallClockSeconds()});
     phase_ = Phase::Idle;
@@ -142,7 +142,7 @@ void FindRound::leave() {
 void FindRound::record(FindResult result) {
     store_.recordWordFound({.room = room_.name,
                             .word = englishWord(order_[asked_]),
-                            .language = room_.language(),
+                            .language = room_.language().storedValue,
                             .result = result,
                             .at = ctx_.services.system.wallClockSeconds()});
 }
@@ -180,7 +180,7 @@ void FindRound::sayFrom(std::vector<std::string> clips, std::size_t index,
 std::vector<std::string> FindRound::question() const {
     const std::string carrier = prompt(kQuestionPrompt);
     const std::string word = wordFile(order_[asked_]);
-    if (room_.language() == language::kChinese) return {word, carrier};
+    if (room_.language().wordBeforeQuestion) return {word, carrier};
     return {carrier, word};
 }
 
@@ -191,11 +191,12 @@ std::string FindRound::wordFile(int position) const {
 
 std::string FindRound::englishWord(int position) const {
     const WordItem* item = room_.words->item(static_cast<std::size_t>(position));
-    return (item ? item->word(language::kEnglish) : std::nullopt).value_or("");
+    // Progress knows an object by its word in the first language.
+    return (item ? item->word(ctx_.languages.first()) : std::nullopt).value_or("");
 }
 
 std::string FindRound::prompt(const char* key) const {
-    return promptFile(key, language::code(room_.language()));
+    return promptFile(key, room_.language().code);
 }
 
 void FindRound::tell(FindState state, const std::string& word, std::optional<int> firstTry) {

@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/services/find_watcher.h"
 #include "progress/child_progress.h"
+#include "scenes/common/language.h"
 
 namespace lv {
 
@@ -28,7 +29,7 @@ class FindRound {
     struct Room {
         std::string name;
         const WordList* words = nullptr;
-        std::function<int()> language;               // the language index shown now
+        std::function<const Language&()> language;   // the language shown now
         std::function<void(int position)> animate;   // the object's tap animation
         std::function<void(int position)> hint;      // the object wiggles
         std::function<void(int firstTry)> finished;  // after the sixth right answer

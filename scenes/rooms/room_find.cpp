@@ -50,17 +50,18 @@ void RoomScene::scheduleFindButton() {
 
 void RoomScene::startRound() {
     if (!round_) {
-        round_.emplace(ctx_, *this, *store_,
-                       FindRound::Room{.name = def_.name,
-                                       .words = &words_,
-                                       .language = [this] { return language_; },
-                                       .animate = [this](int p) { animate(p); },
-                                       .hint = [this](int p) { wiggle(*buttons_[p - 1]); },
-                                       .finished = [this](int n) { showRoundStars(n); }});
+        round_.emplace(
+            ctx_, *this, *store_,
+            FindRound::Room{.name = def_.name,
+                            .words = &words_,
+                            .language = [this]() -> const Language& { return *language_; },
+                            .animate = [this](int p) { animate(p); },
+                            .hint = [this](int p) { wiggle(*buttons_[p - 1]); },
+                            .finished = [this](int n) { showRoundStars(n); }});
     }
     for (const char* key :
          {FindRound::kQuestionPrompt, FindRound::kRightPrompt, FindRound::kTryAgainPrompt}) {
-        ctx_.services.sound.preload(promptFile(key, language::code(language_)));
+        ctx_.services.sound.preload(promptFile(key, language_->code));
     }
     for (auto& star : roundStars_) star->removeFromParent();
     roundStars_.clear();
@@ -70,7 +71,7 @@ void RoomScene::startRound() {
 void RoomScene::showRoundStars(int firstTry) {
     // The round ends as a finished room does, over the right page; then a star stays a while
     // for each object found at the first try.
-    celebrate(ctx_, *this, language::code(language_), {layout::kRightPageAt.x, kStarsY});
+    celebrate(ctx_, *this, language_->code, {layout::kRightPageAt.x, kStarsY});
     Timeline& tl = ctx_.engine.timeline();
     const double left = layout::kRightPageAt.x - kStarGap * (firstTry - 1) / 2.0;
     for (int i = 0; i < firstTry; ++i) {

@@ -41,8 +41,9 @@ RoomScene::RoomScene(AppContext& ctx, RoomDefinition definition)
     : ctx_(ctx),
       def_(std::move(definition)),
       store_(ctx.openProgress()),
-      words_(loadRoomWords(ctx.services, def_)),
-      popup_(ctx, *this) {}
+      words_(loadRoomWords(ctx.services, def_, ctx.languages)),
+      popup_(ctx, *this),
+      language_(&ctx.languages.first()) {}
 
 std::string RoomScene::inRoom(const std::string& file) const {
     return def_.name + "/" + file;
@@ -86,7 +87,7 @@ void RoomScene::prefetchTapPictures() {
 void RoomScene::preloadWords() {
     // A tap's word would otherwise be decoded when the child taps.
     for (int p = 1; p <= 6; ++p) {
-        const std::string file = soundAsset(def_.name, item(p), language_);
+        const std::string file = soundAsset(def_.name, item(p), *language_);
         if (!file.empty()) ctx_.services.sound.preload(file);
     }
 }
@@ -94,12 +95,15 @@ void RoomScene::preloadWords() {
 void RoomScene::readLanguage() {
     std::optional<double> stored;
     if (store_->hasRow("languageValue")) stored = store_->readValue("languageValue");
-    if (stored && !language::isKnown(*stored)) {
+    const Languages& languages = ctx_.languages;
+    if (stored && !languages.stored(*stored)) {
         ctx_.services.console.print(def_.name + ": stored language " + number(*stored) +
-                                    " is not 3, 4 or 5; showing English");
+                                    " is not " + languages.storedValuesText() + "; showing " +
+                                    languages.first().name);
     }
-    language_ = language::fromStored(stored);
-    ctx_.services.console.print("Language VALUE ==== ON CREATE SCENE" + std::to_string(language_));
+    language_ = &languages.fromStored(stored);
+    ctx_.services.console.print("Language VALUE ==== ON CREATE SCENE" +
+                                std::to_string(language_->storedValue));
 }
 
 void RoomScene::addLayer(Layer layer) {
@@ -159,7 +163,7 @@ void RoomScene::addControls() {
                                              .size = layout::kObjectButton,
                                              .at = cell.start,
                                              .onRelease = [this, p] { onObjectTapped(p); }});
-        auto word = item(p) ? item(p)->word(language_) : std::nullopt;
+        auto word = item(p) ? item(p)->word(*language_) : std::nullopt;
         labels_[p - 1] = addText(view(), word.value_or(""), cell.label,
                                  {.fontSize = layout::kWordSize, .color = kBlack});
         labels_[p - 1]->id = "wordLabel" + std::to_string(p);
@@ -170,7 +174,7 @@ void RoomScene::addControls() {
                                          .pressedImage = pictures::kLanguageButtonPressed.path,
                                          .size = pictures::kLanguageButton.size,
                                          .at = layout::kLanguageButtonAt,
-                                         .label = language::name(language_),
+                                         .label = language_->name,
                                          .labelSize = controls::kMenuLabelSize,
                                          .labelColor = kWhite,
                                          .labelPressedColor = controls::kLabelPressed,
@@ -237,7 +241,7 @@ void RoomScene::scheduleTutorial() {
             tutorial_->show();
             store_->insertTutorialMarker();
             // Read aloud in the language shown now; not heard from a room already left.
-            ctx_.speech.prompt(promptFile(kRoomTutorialPrompt, language::code(language_)), *this);
+            ctx_.speech.prompt(promptFile(kRoomTutorialPrompt, language_->code), *this);
         },
         lifetime());
 }
@@ -324,7 +328,7 @@ void RoomScene::stepPattern() {
 }
 
 void RoomScene::speak(int position) {
-    const std::string file = soundAsset(def_.name, item(position), language_);
+    const std::string file = soundAsset(def_.name, item(position), *language_);
     if (!file.empty()) ctx_.speech.word(file);
 }
 
@@ -338,7 +342,7 @@ void RoomScene::testCompletion() {
         celebrated_ = true;
         if (!finishedBefore_) ctx_.session.roomJustFinished = def_.name;
         // Before the Garden's pop-up, so that the pop-up lies in front of the stars.
-        celebrate(ctx_, *this, language::code(language_));
+        celebrate(ctx_, *this, language_->code);
     }
     if (def_.completionPopup) {
         const CompletionPopupText& text = *def_.completionPopup;
@@ -349,13 +353,13 @@ void RoomScene::testCompletion() {
 }
 
 void RoomScene::changeLanguage() {
-    language_ = language::next(language_);
-    store_->writeLanguage(language_);
+    language_ = &ctx_.languages.next(*language_);
+    store_->writeLanguage(language_->storedValue);
     ctx_.services.console.print("Language VALUE ==== ON CHANGE LANGUAGE() " +
-                                std::to_string(language_));
+                                std::to_string(language_->storedValue));
     showWords();
     preloadWords();
-    languageButton_->label = language::name(language_);
+    languageButton_->label = language_->name;
     if (round_) round_->languageChanged();
 }
 
@@ -363,7 +367,7 @@ void RoomScene::showWords() {
     Timeline& tl = ctx_.engine.timeline();
     for (int p = 1; p <= 6; ++p) {
         auto& label = labels_[p - 1];
-        label->text = (item(p) ? item(p)->word(language_) : std::nullopt).value_or("");
+        label->text = (item(p) ? item(p)->word(*language_) : std::nullopt).value_or("");
         label->alpha = 0;
         tl.tween(label, {.alpha = 1}, layout::kRelabelDelayMs, layout::kRelabelFadeMs);
     }

@@ -66,7 +66,7 @@ class RoomScene : public Scene {
     CongratulationsPopup popup_;
 
     // Visit state.
-    int language_ = 3;
+    const Language* language_;  // the word field shown, as the store last said
     std::array<bool, 6> done_{};
     bool finishedBefore_ = false;  // the stored value at creation said finished
     bool celebrated_ = false;      // a visit celebrates its first finishing tap only

@@ -30,9 +30,9 @@ std::optional<std::string> WordItem::field(std::size_t position) const {
     return fields[position - 1];
 }
 
-std::optional<std::string> WordItem::word(int languageIndex) const {
-    if (languageIndex < 1) return std::nullopt;
-    return field(static_cast<std::size_t>(languageIndex));
+std::optional<std::string> WordItem::word(const Language& language) const {
+    if (language.wordField < 1) return std::nullopt;
+    return field(static_cast<std::size_t>(language.wordField));
 }
 
 std::optional<Point> WordItem::overlayCentre() const {
@@ -73,11 +73,11 @@ std::string overlayAsset(const std::string& room, const WordItem* item) {
     return item ? inRoom(room, item->field(WordItem::kOverlayFile)) : std::string();
 }
 
-std::string soundAsset(const std::string& room, const WordItem* item, int languageIndex) {
+std::string soundAsset(const std::string& room, const WordItem* item, const Language& language) {
     if (!item) return {};
-    const auto word = item->word(languageIndex);
+    const auto word = item->word(language);
     if (!word) return {};
-    return room + "/" + *word + "-" + language::code(languageIndex) + ".mp3";
+    return room + "/" + *word + "-" + language.code + ".mp3";
 }
 
 }  // namespace lv

@@ -11,9 +11,11 @@
 namespace lv {
 
 class Console;
+struct Language;
 
 // One object's entry of a room's word list. Fields are known by position only (from 1):
-// icon file, overlay file, the words in English, Malay and Chinese, overlay x, overlay y.
+// icon file, overlay file, the words in English, Malay and Chinese, overlay x, overlay y; a
+// language added later has its word in a field of its own (Language::wordField).
 struct WordItem {
     static constexpr std::size_t kIconFile = 1;
     static constexpr std::size_t kOverlayFile = 2;
@@ -25,8 +27,8 @@ struct WordItem {
 
     // Field `position` (from 1), or none when it is missing or has no text.
     std::optional<std::string> field(std::size_t position) const;
-    // The word at a language index (3, 4, 5), exactly as written.
-    std::optional<std::string> word(int languageIndex) const;
+    // The word in `language`, exactly as written.
+    std::optional<std::string> word(const Language& language) const;
     // The overlay's centre, when both coordinates are plain decimal numbers.
     std::optional<Point> overlayCentre() const;
 };
@@ -49,6 +51,6 @@ std::string wordListPath(const std::string& room);
 std::string iconAsset(const std::string& room, const WordItem* item);
 std::string overlayAsset(const std::string& room, const WordItem* item);
 // "<room>/<word>-<code>.mp3", the word unchanged: blanks, case and characters as written.
-std::string soundAsset(const std::string& room, const WordItem* item, int languageIndex);
+std::string soundAsset(const std::string& room, const WordItem* item, const Language& language);
 
 }  // namespace lv

@@ -11,14 +11,15 @@ namespace lv {
 namespace {
 
 void checkItem(Console& console, const std::string& what, const RoomObject& object,
-               const WordItem& item) {
+               const WordItem& item, const Languages& languages) {
     const auto missing = [&](const std::string& field) {
         console.print(what + ": item " + std::to_string(object.position) + " has no " + field);
     };
     if (!item.field(WordItem::kIconFile)) missing("button picture (field 1)");
-    for (int index : {language::kEnglish, language::kMalay, language::kChinese}) {
-        if (!item.word(index)) {
-            missing(language::name(index) + " word (field " + std::to_string(index) + ")");
+    for (const Language& language : languages.all()) {
+        if (!item.word(language)) {
+            missing(std::string(language.name) + " word (field " +
+                    std::to_string(language.wordField) + ")");
         }
     }
     if (std::holds_alternative<OverlayBlink>(object.effect)) {
@@ -29,7 +30,8 @@ void checkItem(Console& console, const std::string& what, const RoomObject& obje
 
 }  // namespace
 
-WordList loadRoomWords(const Services& services, const RoomDefinition& room) {
+WordList loadRoomWords(const Services& services, const RoomDefinition& room,
+                       const Languages& languages) {
     Console& console = services.console;
     const std::string what = wordListPath(room.name);
     const auto file = services.asset(what);
@@ -45,7 +47,7 @@ WordList loadRoomWords(const Services& services, const RoomDefinition& room) {
     }
     for (const RoomObject& object : room.objects) {
         if (const WordItem* item = words.item(static_cast<std::size_t>(object.position))) {
-            checkItem(console, what, object, *item);
+            checkItem(console, what, object, *item, languages);
         }
     }
     return words;

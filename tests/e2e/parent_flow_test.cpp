@@ -2,6 +2,7 @@
 // muted events and a reset, across runs on the same data.db.
 #include "scenes/parents/grown_up_texts.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/shipped_language.h"
 
 namespace lv::test::e2e {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(ParentFlow, GrownUpTextsFollowTheSystemsLanguageWhateverTheChildsLanguage
                 "tap-on parentReset\ndump\n",
                 "Linux", "", std::string("env -u LC_ALL -u LC_MESSAGES -u LANG ") + c.environment);
             ASSERT_EQ(r.status(), 0) << r.raw();
-            const GrownUpTexts& texts = grownUpTexts(c.language);
+            const GrownUpTexts& texts = grownUpTexts(shipped(c.language));
             const auto dumps = r.dumps();
             ASSERT_EQ(dumps.size(), 2u);
             const std::string asked = frontMost(dumps[0], "gateQuestion").value()["text"];

@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_app.h"
 #include "scenes/common/app_context.h"
+#include "scenes/languages/shipped_languages.h"
 #include "scenes/menu/menu_scene.h"
 #include "tests/support/test_app.h"
 
@@ -29,7 +30,7 @@ class RecordingShareScreen : public Scene {
 struct ShareHarness {
     ShareHarness() : app(options(), out) {
         app.start([this](Services& services) {
-            ctx = std::make_unique<AppContext>(services, memory);
+            ctx = std::make_unique<AppContext>(services, memory, shippedLanguages());
             auto& scenes = services.engine.scenes();
             scenes.add("menu", [this] { return makeMenuScene(*ctx); });
             scenes.add("mainScreen",

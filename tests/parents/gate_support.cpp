@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "scenes/languages/shipped_languages.h"
 #include "scenes/parents/grown_up_texts.h"
 
 namespace lv::test {
@@ -10,7 +11,7 @@ std::optional<int> askedNumber(TestApp& app) {
     auto question = app.find("gateQuestion");
     if (!question) return std::nullopt;
     const std::string text = (*question)["text"];
-    for (int language : {3, 4, 5}) {
+    for (const Language& language : shippedLanguages().all()) {
         for (int n = 100; n <= 999; ++n) {
             if (gateQuestion(n, language) == text) return n;
         }

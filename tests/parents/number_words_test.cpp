@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "tests/support/shipped_language.h"
+
 namespace lv {
 namespace {
 
@@ -37,9 +39,9 @@ TEST(NumberWords, InTheThreeLanguages) {
          "九百九十九"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(numberInWords(c.number, 3), c.english);
-        EXPECT_EQ(numberInWords(c.number, 4), c.malay);
-        EXPECT_EQ(numberInWords(c.number, 5), c.chinese);
+        EXPECT_EQ(numberInWords(c.number, test::shipped(3)), c.english);
+        EXPECT_EQ(numberInWords(c.number, test::shipped(4)), c.malay);
+        EXPECT_EQ(numberInWords(c.number, test::shipped(5)), c.chinese);
     }
 }
 
@@ -47,13 +49,14 @@ TEST(NumberWords, EveryNumberHasWordsOfItsOwnAndNothingOutsideTheRange) {
     for (int language : {3, 4, 5}) {
         std::set<std::string> seen;
         for (int n = 1; n <= 999; ++n) {
-            const auto words = numberInWords(n, language);
+            const auto words = numberInWords(n, test::shipped(language));
             EXPECT_FALSE(words.empty()) << n;
             EXPECT_TRUE(seen.insert(words).second) << words;
         }
-        for (int n : {-1, 0, 1000, 1047}) EXPECT_EQ(numberInWords(n, language), "") << n;
+        for (int n : {-1, 0, 1000, 1047})
+            EXPECT_EQ(numberInWords(n, test::shipped(language)), "") << n;
     }
-    EXPECT_EQ(numberInWords(47, 9), "forty-seven");
+    EXPECT_EQ(numberInWords(47, shippedLanguages().fromStored(9)), "forty-seven");
 }
 
 }  // namespace

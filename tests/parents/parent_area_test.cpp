@@ -11,6 +11,7 @@
 #include "tests/menu/menu_support.h"
 #include "tests/parents/gate_support.h"
 #include "tests/progress/progress_db.h"
+#include "tests/support/shipped_language.h"
 
 namespace lv::test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(ParentArea, ShowsItsSwitchesOnAndItsTextsInTheSystemsLanguageNotTheChilds
                                 " WHERE sceneName='languageValue'");
         auto app = start("Linux", system);
         openArea(*app);
-        const GrownUpTexts& texts = grownUpTexts(language);
+        const GrownUpTexts& texts = grownUpTexts(shipped(language));
         for (const char* text :
              {texts.forGrownUps, texts.music, texts.sounds, texts.banner, texts.keepShape}) {
             EXPECT_TRUE(app->find(text).has_value()) << text;
@@ -89,7 +90,7 @@ TEST_F(ParentArea, SaysSoWhileTheProgressCannotBeKept) {
     openArea(app);
     const auto line = app.find("parentNotSaved");
     ASSERT_TRUE(line.has_value());
-    EXPECT_EQ((*line)["text"], grownUpTexts(3).notSaved);
+    EXPECT_EQ((*line)["text"], grownUpTexts(shipped(3)).notSaved);
 }
 
 TEST_F(ParentArea, MusicOffIsHeardAtOnceAndHoldsAfterARestart) {
@@ -231,7 +232,7 @@ TEST_F(ParentArea, ResetGoesBackToAFirstRunKeepingTheFileAndTheChoices) {
     openArea(*app);
     app->tapOn("parentMusic");
     app->tapOn("parentReset");
-    EXPECT_TRUE(app->find(grownUpTexts(5).resetQuestion).has_value());
+    EXPECT_TRUE(app->find(grownUpTexts(shipped(5)).resetQuestion).has_value());
     app->takeNew();
     app->tapOn("resetConfirm");
 

@@ -14,6 +14,7 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/menu/menu_support.h"
 #include "tests/parents/gate_support.h"
+#include "tests/support/shipped_language.h"
 
 namespace lv::test {
 namespace {
@@ -281,8 +282,8 @@ TEST(ParentalGate, AsksInTheSystemsLanguageWhateverTheChildsLanguage) {
             app.tapOn("parentButton");
             const auto asked = askedNumber(app);
             ASSERT_TRUE(asked);
-            EXPECT_EQ((*app.find("gateQuestion"))["text"], gateQuestion(*asked, language));
-            EXPECT_TRUE(app.find(grownUpTexts(language).forGrownUps).has_value());
+            EXPECT_EQ((*app.find("gateQuestion"))["text"], gateQuestion(*asked, shipped(language)));
+            EXPECT_TRUE(app.find(grownUpTexts(shipped(language)).forGrownUps).has_value());
             for (int d = 0; d <= 9; ++d) {
                 EXPECT_EQ((*app.find("gateDigit" + std::to_string(d)))["label"], std::to_string(d));
             }
@@ -298,7 +299,7 @@ TEST(ParentalGate, TheSystemsLanguageIsReadFromItsLocaleOrTag) {
         {"zhx", 3},         {"fr_FR.UTF-8", 3},  {"_ms.UTF-8", 3}, {"@zh", 3},
     };
     for (const auto& [name, language] : names)
-        EXPECT_EQ(languageOfSystemName(name), language) << name;
+        EXPECT_EQ(shippedLanguages().fromSystemName(name).storedValue, language) << name;
 }
 
 TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {
@@ -308,7 +309,8 @@ TEST(ParentalGate, AStoredLanguageOutsideTheCycleAsksInEnglish) {
     app.tapOn("parentButton");
     const auto asked = askedNumber(app);
     ASSERT_TRUE(asked);
-    EXPECT_EQ((*app.find("gateQuestion"))["text"], "Please type " + numberInWords(*asked, 3));
+    EXPECT_EQ((*app.find("gateQuestion"))["text"],
+              "Please type " + numberInWords(*asked, shipped(3)));
 }
 
 // Each gate draws its own number, always one of 100 to 999, so three digits are always asked.
@@ -351,7 +353,7 @@ TEST(ParentalGate, ARefusedGateLeavesNothingBehindAndANewOneAsksAgain) {
 // even the right ones, taken by nothing.
 bool keysRest(TestApp& app) {
     const auto key = app.find("gateDigit5");
-    const auto sign = app.find(grownUpTexts(3).restSign);
+    const auto sign = app.find(grownUpTexts(shipped(3)).restSign);
     EXPECT_TRUE(key && sign);
     if (!key || !sign) return false;
     const bool resting = (*key)["alpha"].get<double>() < 1;

@@ -89,8 +89,8 @@ void RoomAssets::remove(const std::string& room) {
     fs::remove(fs::path(dir_.path()) / room / "data.xml");
 }
 
-RoomApp::RoomApp(const RoomAssets& assets, std::string platform)
-    : TestApp({.platform = std::move(platform), .assets = assets.path()}) {
+RoomApp::RoomApp(const RoomAssets& assets, std::string platform, const Languages* languages)
+    : TestApp({.platform = std::move(platform), .assets = assets.path(), .languages = languages}) {
     // The menu seeds these rows on a first run; until it has, the test does.
     auto progress = context().openProgress();
     progress->createTables();

@@ -35,7 +35,8 @@ class RoomAssets {
 // The app on those assets, with the rows a first run of the menu seeds.
 class RoomApp : public TestApp {
   public:
-    explicit RoomApp(const RoomAssets& assets, std::string platform = "Linux");
+    explicit RoomApp(const RoomAssets& assets, std::string platform = "Linux",
+                     const Languages* languages = nullptr);
 
     // Enters the room by the standard scene change; gives the clock time of its creation.
     double enter(const std::string& room);

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "scenes/common/app_context.h"
-#include "scenes/common/language.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/languages/shipped_languages.h"
 #include "scenes/rooms/room_definition.h"
 #include "scenes/rooms/word_list.h"
 #include "tests/rooms/room_fixture.h"
@@ -38,10 +38,11 @@ TEST(ShippedRoomAssets, WordListsHoldTheHouseWords) {
             const WordItem* item = list.item(static_cast<std::size_t>(p));
             const auto& expected = test::houseWord(room, p);
             EXPECT_EQ(item->field(WordItem::kIconFile), expected[0]);
-            for (int index : {language::kEnglish, language::kMalay, language::kChinese}) {
-                EXPECT_EQ(item->word(index), expected[static_cast<std::size_t>(index - 1)]);
-                EXPECT_TRUE(shipped(soundAsset(room, item, index)))
-                    << soundAsset(room, item, index);
+            for (const Language& language : shippedLanguages().all()) {
+                EXPECT_EQ(item->word(language),
+                          expected[static_cast<std::size_t>(language.wordField - 1)]);
+                EXPECT_TRUE(shipped(soundAsset(room, item, language)))
+                    << soundAsset(room, item, language);
             }
             EXPECT_TRUE(shipped(iconAsset(room, item))) << iconAsset(room, item);
             if (std::holds_alternative<OverlayBlink>(

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "scenes/common/language.h"
+#include "scenes/languages/shipped_languages.h"
 #include "tests/rooms/room_fixture.h"
+#include "tests/support/shipped_language.h"
 
 namespace lv {
 namespace {
@@ -32,7 +34,7 @@ TEST(WordList, IndentedAndOneLineListsReadAlike) {
     const WordList b = readList(flat);
     ASSERT_EQ(a.items.size(), 6u);
     EXPECT_EQ(allFields(a), allFields(b));
-    EXPECT_EQ(a.item(3)->word(language::kMalay), "Bantal Peluk");
+    EXPECT_EQ(a.item(3)->word(test::shipped(4)), "Bantal Peluk");
     EXPECT_EQ(a.item(1)->field(WordItem::kOverlayFile), "overlay_bed.png");
     EXPECT_FALSE(a.item(2)->field(WordItem::kOverlayFile));  // an empty element has no text
 }
@@ -51,9 +53,9 @@ TEST(WordList, FieldsByPositionOnly) {
     ASSERT_EQ(list.items.size(), 6u);
     EXPECT_EQ(list.item(7), nullptr);
     EXPECT_EQ(list.item(0), nullptr);
-    EXPECT_EQ(list.item(1)->word(language::kEnglish), "One");
-    EXPECT_EQ(list.item(2)->word(language::kMalay), "Dua");
-    EXPECT_EQ(list.item(6)->word(language::kChinese), "六");
+    EXPECT_EQ(list.item(1)->word(test::shipped(3)), "One");
+    EXPECT_EQ(list.item(2)->word(test::shipped(4)), "Dua");
+    EXPECT_EQ(list.item(6)->word(test::shipped(5)), "六");
     EXPECT_EQ(iconAsset("Kitchen", list.item(6)), "Kitchen/i6.png");
 }
 
@@ -64,12 +66,12 @@ TEST(WordList, WordsAreTakenAsWrittenIntoLabelsAndSoundNames) {
         "<i><a>salt.png</a><b/><c>Salt &amp; Pepper</c><d>Garam</d><e>盐</e></i></w>");
     const WordItem* paper = list.item(1);
     ASSERT_TRUE(paper);
-    EXPECT_EQ(paper->word(language::kEnglish), "  Toilet Paper ");
-    EXPECT_EQ(soundAsset("Bathroom", paper, language::kEnglish), "Bathroom/  Toilet Paper -en.mp3");
-    EXPECT_EQ(soundAsset("Bathroom", paper, language::kMalay), "Bathroom/Kertas Tandas-my.mp3");
-    EXPECT_EQ(soundAsset("Bathroom", paper, language::kChinese), "Bathroom/卫生纸-cn.mp3");
-    EXPECT_EQ(list.item(2)->word(language::kEnglish), "Salt & Pepper");
-    EXPECT_EQ(soundAsset("Kitchen", list.item(2), language::kEnglish),
+    EXPECT_EQ(paper->word(test::shipped(3)), "  Toilet Paper ");
+    EXPECT_EQ(soundAsset("Bathroom", paper, test::shipped(3)), "Bathroom/  Toilet Paper -en.mp3");
+    EXPECT_EQ(soundAsset("Bathroom", paper, test::shipped(4)), "Bathroom/Kertas Tandas-my.mp3");
+    EXPECT_EQ(soundAsset("Bathroom", paper, test::shipped(5)), "Bathroom/卫生纸-cn.mp3");
+    EXPECT_EQ(list.item(2)->word(test::shipped(3)), "Salt & Pepper");
+    EXPECT_EQ(soundAsset("Kitchen", list.item(2), test::shipped(3)),
               "Kitchen/Salt & Pepper-en.mp3");
 }
 
@@ -77,9 +79,9 @@ TEST(WordList, DerivedNamesAreEmptyWhereTheirFieldIsMissing) {
     const WordList list = readList("<w><i><a>icon.png</a></i></w>");
     EXPECT_EQ(iconAsset("Garden", list.item(1)), "Garden/icon.png");
     EXPECT_EQ(overlayAsset("Garden", list.item(1)), "");
-    EXPECT_EQ(soundAsset("Garden", list.item(1), language::kEnglish), "");
+    EXPECT_EQ(soundAsset("Garden", list.item(1), test::shipped(3)), "");
     EXPECT_EQ(iconAsset("Garden", list.item(2)), "");
-    EXPECT_EQ(soundAsset("Garden", nullptr, language::kEnglish), "");
+    EXPECT_EQ(soundAsset("Garden", nullptr, test::shipped(3)), "");
 }
 
 TEST(WordList, OverlayCentreIsTwoDecimalNumbers) {
@@ -108,27 +110,41 @@ TEST(WordList, OverlayCentreIsTwoDecimalNumbers) {
     EXPECT_FALSE((WordItem{{"i.png", "o.png", "A", "B", "C", "1"}}).overlayCentre());
 }
 
-TEST(Language, CodesNamesAndCycle) {
+TEST(Language, ShippedCodesNamesStoredValuesAndCycle) {
     struct Case {
-        int index;
+        int stored;
         const char* code;
+        const char* name;
+        int wordField;
         int next;
     };
-    const Case cases[] = {{3, "en", 4}, {4, "my", 5}, {5, "cn", 3}, {6, "cn", 3}, {0, "cn", 1}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(language::code(c.index), c.code) << c.index;
-        EXPECT_EQ(language::next(c.index), c.next) << c.index;
+    const Case cases[] = {
+        {3, "en", "English", 3, 4}, {4, "my", "Malay", 4, 5}, {5, "cn", "Chinese", 5, 3}};
+    const Languages& languages = shippedLanguages();
+    ASSERT_EQ(languages.all().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Language& language = languages.all()[i];
+        EXPECT_EQ(language.storedValue, c.stored) << c.name;
+        EXPECT_STREQ(language.code, c.code) << c.name;
+        EXPECT_STREQ(language.name, c.name) << c.name;
+        EXPECT_EQ(language.wordField, c.wordField) << c.name;
+        EXPECT_EQ(languages.next(language).storedValue, c.next) << c.name;
+        EXPECT_EQ(&languages.fromCode(c.code), &language) << c.name;
     }
-    EXPECT_EQ(language::name(3), "English");
-    EXPECT_EQ(language::name(4), "Malay");
-    EXPECT_EQ(language::name(5), "Chinese");
+    // Any other code, as an old build might have kept, speaks the first language.
+    EXPECT_EQ(&languages.fromCode("xx"), &languages.first());
+    EXPECT_EQ(languages.storedValuesText(), "3, 4 or 5");
 }
 
 TEST(Language, StoredValuesOutsideThreeToFiveReadAsEnglish) {
     const std::pair<std::optional<double>, int> cases[] = {
         {3, 3}, {4, 4}, {5, 5}, {std::nullopt, 3}, {0, 3}, {2, 3}, {6, 3}, {4.5, 3}, {-4, 3}};
     for (const auto& [stored, index] : cases) {
-        EXPECT_EQ(language::fromStored(stored), index) << stored.value_or(-99);
+        EXPECT_EQ(shippedLanguages().fromStored(stored).storedValue, index) << stored.value_or(-99);
+        EXPECT_EQ(shippedLanguages().stored(stored.value_or(-99)) != nullptr,
+                  stored && *stored == index)
+            << stored.value_or(-99);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "tests/parents/gate_support.h"
 #include "tests/progress/progress_db.h"
 #include "tests/support/console_lines.h"
+#include "tests/support/shipped_language.h"
 
 namespace lv::test {
 namespace {
@@ -39,7 +40,7 @@ class GrownUpTextsFit : public ::testing::Test {
     // button labels inside their buttons, the switches' labels on one line of their boxes, the
     // reset question in the lines of its box, every other text on one line inside the board.
     void checkFrom(TestApp& app, const std::string& firstId, double boardWidth, int language) {
-        const GrownUpTexts& texts = grownUpTexts(language);
+        const GrownUpTexts& texts = grownUpTexts(shipped(language));
         const Json dump = app.dump();
         bool in = false;
         for (const auto& e : dump["elements"]) {
@@ -88,14 +89,14 @@ TEST_F(GrownUpTextsFit, InEveryLanguage) {
         // The longest question of all the numbers fits too.
         double longest = 0;
         for (int n = 100; n <= 999; ++n)
-            longest = std::max(longest, width(gateQuestion(n, language), 20, true));
+            longest = std::max(longest, width(gateQuestion(n, shipped(language)), 20, true));
         EXPECT_LE(longest, 560 - 2 * kRim);
 
         app.cmd("gate-solve");
         checkFrom(app, "parentArea", 560, language);
         app.tapOn("parentReset");
         checkFrom(app, "resetPanel", 477, language);
-        EXPECT_TRUE(app.find(grownUpTexts(language).resetQuestion).has_value());
+        EXPECT_TRUE(app.find(grownUpTexts(shipped(language)).resetQuestion).has_value());
     }
 }
 
@@ -172,21 +173,22 @@ std::vector<std::uint32_t> codePoints(const std::string& text) {
 TEST_F(GrownUpTextsFit, EveryCharacterIsInTheAppFont) {
     TTF_Font* font = fonts.font(20, false);
     ASSERT_NE(font, nullptr);
-    for (int language : {3, 4, 5}) {
+    for (const Language& language : shippedLanguages().all()) {
         const GrownUpTexts& t = grownUpTexts(language);
         std::vector<std::string> texts = {t.forGrownUps,  t.music,      t.sounds,
                                           t.banner,       t.reset,      t.resetQuestion,
                                           t.resetConfirm, t.resetCancel};
         texts.push_back(t.restSign);
+        texts.push_back(language.fontSample);
         for (int n = 100; n <= 999; ++n) texts.push_back(gateQuestion(n, language));
         const ProgressTexts& p = progressTexts(language);
         for (const char* text :
-             {p.button,   p.title,   p.wordsFound, p.firstTry,  p.afterHint,  p.afterTries,
-              p.notYet,   p.rounds,  p.quizRuns,   p.noQuizYet, p.quizRun,    p.played,
-              p.minutes,  p.english, p.malay,      p.chinese,   p.livingHall, p.bedroom,
-              p.bathroom, p.kitchen, p.garden}) {
+             {p.button, p.title, p.wordsFound, p.firstTry, p.afterHint, p.afterTries, p.notYet,
+              p.rounds, p.quizRuns, p.noQuizYet, p.quizRun, p.played, p.minutes, p.livingHall,
+              p.bedroom, p.bathroom, p.kitchen, p.garden}) {
             texts.push_back(text);
         }
+        for (const LanguageName& name : p.languageNames) texts.push_back(name.name);
         for (const auto& text : texts) {
             for (std::uint32_t cp : codePoints(text)) {
                 EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << text << ": U+" << std::hex << cp;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "scenes/languages/shipped_languages.h"
 #include "tests/share/popup_host.h"
 #include "tests/support/test_app.h"
 
@@ -17,7 +18,7 @@ class Popup : public ::testing::Test {
   protected:
     void start(const std::string& platform, CongratulationsParams params = kGarden) {
         app = std::make_unique<TestApp>(TestAppConfig{.platform = platform});
-        ctx = std::make_unique<AppContext>(app->headless().services(), memory);
+        ctx = std::make_unique<AppContext>(app->headless().services(), memory, shippedLanguages());
         registerPopupHost(
             app->headless().engine().scenes(), *ctx, [params] { return params; }, &host);
         ctx->standardSceneChange(kPopupHost);

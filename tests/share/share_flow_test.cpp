@@ -8,6 +8,7 @@
 
 #include "platform/services/file_names.h"
 #include "scenes/common/scene_names.h"
+#include "scenes/languages/shipped_languages.h"
 #include "tests/share/popup_host.h"
 #include "tests/support/test_app.h"
 
@@ -47,7 +48,8 @@ class ShareFlow : public ::testing::Test {
   protected:
     explicit ShareFlow(std::string platform = "iPhone OS")
         : app(std::make_unique<TestApp>(TestAppConfig{.platform = std::move(platform)})),
-          ctx(std::make_unique<AppContext>(app->headless().services(), memory)) {
+          ctx(std::make_unique<AppContext>(app->headless().services(), memory,
+                                           shippedLanguages())) {
         registerPopupHost(
             scenes(), *ctx,
             [this] { return quizResultParams(&app->headless().services().console); }, &host);
@@ -197,7 +199,7 @@ TEST_F(ShareFlow, ProfileAnswersThatDoNotGiveAllThreeFieldsDownloadNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app = std::make_unique<TestApp>(TestAppConfig{.platform = "iPhone OS"});
-        ctx = std::make_unique<AppContext>(app->headless().services(), memory);
+        ctx = std::make_unique<AppContext>(app->headless().services(), memory, shippedLanguages());
         registerPopupHost(
             scenes(), *ctx, [] { return quizResultParams(); }, &host);
         if (c.before) profile() = *c.before;

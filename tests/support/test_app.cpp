@@ -46,7 +46,8 @@ TestApp::TestApp(TestAppConfig config) {
     o.settings = config.settings;
     o.userLanguage = config.userLanguage;
     app_ = std::make_unique<HeadlessApp>(o, out_);
-    app_->start(makeAppStarter({.beforeStart = [this](App& app) { context_ = &app.context(); }}));
+    app_->start(makeAppStarter({.beforeStart = [this](App& app) { context_ = &app.context(); },
+                                .languages = config.languages}));
     collect();
 }
 

@@ -13,7 +13,8 @@
 
 namespace lv {
 class AppContext;
-}
+class Languages;
+}  // namespace lv
 
 namespace lv::test {
 
@@ -43,6 +44,8 @@ struct TestAppConfig {
     // The system's language the grown-ups' texts follow; none: the test process's own.
     // English by default, whatever the machine running the tests says.
     std::optional<std::string> userLanguage = std::string("en_GB.UTF-8");
+    // The languages the app speaks; null: the shipped ones. Must outlive the app.
+    const Languages* languages = nullptr;
 };
 
 // The real app on the headless backend, in process, driven by the same commands as a script.

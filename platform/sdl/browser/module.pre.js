@@ -344,8 +344,9 @@
   });
 
   // The grown-ups' texts follow the browser's languages: the first of navigator.languages that
-  // the app has texts for (English, Malay, Chinese) becomes LANG, the variable the app reads on
-  // every system; none of them: no LANG, which is English.
+  // the app has texts for (English, Malay, Chinese: the system names of the table of languages,
+  // scenes/languages/shipped_languages.cpp) becomes LANG, the variable the app reads on every
+  // system; none of them: no LANG, which is English.
   Module.lumavocSystemLanguage = function (languages) {
     var list = [].concat(languages || []);
     for (var i = 0; i < list.length; i++) {
