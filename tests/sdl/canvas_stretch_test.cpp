@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/sdl/canvas_stretch.h"
+#include "platform/common/canvas_stretch.h"
 
 namespace lv {
 namespace {

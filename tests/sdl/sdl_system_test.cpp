@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/alert_panel.h"
-#include "platform/sdl/diagnostics.h"
+#include "platform/common/alert_panel.h"
+#include "platform/common/diagnostics.h"
 #include "platform/sdl/sdl_libraries.h"
-#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/window/sdl_system.h"
 #include "platform/services/text_metrics.h"
 #include "tests/sdl/driver_noise.h"
 
