@@ -20,6 +20,7 @@
 #include "platform/headless/dump.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
+#include "platform/sdl/browser/browser_backend.h"
 #include "platform/sdl/browser/browser_pictures.h"
 #include "platform/sdl/browser/browser_storage.h"
 #include "platform/sdl/browser/pack_loader.h"

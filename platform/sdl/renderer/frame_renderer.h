@@ -1,5 +1,21 @@
 #pragma once
 
+// The backend's renderer (platform/sdl/renderer/), on SDL2's renderer, SDL2_image and SDL2_ttf;
+// the window, the browser page and the script driver's offscreen `shot` share it.
+//
+// Implemented:
+//  [x] Frames of the engine's display tree in canvas points (this file): pictures, sprites,
+//      buttons, text and rectangles, each at its opacity; scene fades (fade_layers.h) and groups
+//      that fade as a whole drawn through offscreen layers (render_layers.h); the alert panel over
+//      the frame (alert_painter.h).
+//  [x] Pictures (image_cache.h): decoded ahead on decoder threads (picture_decoder.h) and made
+//      textures a few a frame, the "@2x" files on dense screens, textures kept within a
+//      budget of bytes.
+//  [x] Text (font_library.h, text_cache.h): the app's one font, bundled or looked up once and
+//      the choice kept, measured with the face that draws it.
+//  [x] An offscreen canvas without a window or video driver (offscreen_canvas.h), and the
+//      script driver's text and `shot` (script_backend.cpp).
+
 #include <functional>
 #include <optional>
 #include <string>

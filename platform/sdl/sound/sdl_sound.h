@@ -1,5 +1,16 @@
 #pragma once
 
+// The backend's sound (platform/sdl/sound/), on SDL2_mixer, which is loaded when sound starts
+// (mixer_library.h), not linked.
+//
+// Implemented:
+//  [x] One streamed music with its fade-in and loops, short sounds on free channels, spoken
+//      lines on a channel of their own that cut off the line before.
+//  [x] Music and sounds muted apart; everything paused while the window or page is hidden.
+//  [x] Sounds named ahead decoded on a loader thread.
+//  [x] A device brought up after the first frame, the mixer loaded meanwhile on a thread.
+//  [ ] Sound without a device: a device that cannot be opened leaves the app silent.
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>

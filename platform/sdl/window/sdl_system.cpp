@@ -51,19 +51,6 @@ void SdlSystem::alert(const std::string& title, const std::string& message,
 }
 
 void SdlSystem::setIdleTimerEnabled(bool enabled) {
-    if (idleTimerHeld_) {
-        idleTimerNoted_ = enabled;
-        return;
-    }
-    applyIdleTimer(enabled);
-}
-
-void SdlSystem::releaseIdleTimer() {
-    idleTimerHeld_ = false;
-    if (idleTimerNoted_) applyIdleTimer(*std::exchange(idleTimerNoted_, std::nullopt));
-}
-
-void SdlSystem::applyIdleTimer(bool enabled) {
     if (enabled) {
         SDL_EnableScreenSaver();
     } else {

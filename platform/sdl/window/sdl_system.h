@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,8 @@ struct SystemSetup {
 };
 
 // The desktop system: the browser through SDL, alerts on the window's own panel, and the screen
-// saver for the idle timer.
+// saver for the idle timer. While the window is being made, the app reaches it only through a
+// HeldSystem (held_services.h).
 class SdlSystem : public System {
   public:
     SdlSystem(SystemSetup setup, Diagnostics& diagnostics, AlertPanel& alerts)
@@ -38,20 +38,10 @@ class SdlSystem : public System {
     void setStatusBarHidden(bool) override {}
     void setIdleTimerEnabled(bool enabled) override;
 
-    // Between these two the idle timer's setting is only noted, and applied on release: the
-    // app is made on a thread of its own while the event thread makes the window, and the
-    // display is the event thread's. Both are called on the event thread, around that time.
-    void holdIdleTimer() { idleTimerHeld_ = true; }
-    void releaseIdleTimer();
-
   private:
-    void applyIdleTimer(bool enabled);
-
     SystemSetup setup_;
     Diagnostics& diagnostics_;
     AlertPanel& alerts_;
-    bool idleTimerHeld_ = false;
-    std::optional<bool> idleTimerNoted_;
 };
 
 // The setup for the window: SDL's names and folders unless the command line says otherwise.
