@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/common/diagnostics.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/offscreen_canvas.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/offscreen_canvas.h"
 #include "platform/sdl/sdl_libraries.h"
 
 namespace {

@@ -17,11 +17,11 @@
 
 #include "app/app_starter.h"
 #include "bench/bench_app.h"
+#include "platform/common/diagnostics.h"
+#include "platform/common/frame_pacing.h"
 #include "platform/headless/headless_app.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/frame_pacing.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
 #include "platform/sdl/sdl_libraries.h"
 
 namespace {

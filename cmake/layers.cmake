@@ -59,16 +59,22 @@ lumavoc_define_layer(services OWNS platform/services USES engine LIBRARIES pugix
 lumavoc_define_layer(headless OWNS platform/headless USES services LIBRARIES json)
 lumavoc_define_layer(net      OWNS platform/net      USES services
   LIBRARIES json curl openssl httplib zlib brotli emscripten)
+# What the window backends share that needs no SDL (the alert panel's layout, the canvas's fit,
+# the fades, the frame pacing, the font's lookup, asset packs, ...), and what only the desktop
+# has (its console, the font lookup through fontconfig, the network module loaded on first use).
+lumavoc_define_layer(common   OWNS platform/common   USES services LIBRARIES json)
+lumavoc_define_layer(desktop  OWNS platform/desktop  USES common LIBRARIES fontconfig)
 # In the browser, the window backend runs the headless driver and the browser's network client,
 # and its storage merges the progress that another tab stored (progress/stored_merge.h).
-lumavoc_define_layer(window   OWNS platform/sdl      USES services headless net progress
-  LIBRARIES json sdl fontconfig emscripten)
+lumavoc_define_layer(window   OWNS platform/sdl      USES common desktop headless net progress
+  LIBRARIES json sdl emscripten)
 lumavoc_define_layer(progress OWNS progress          USES services LIBRARIES sqlite)
 lumavoc_define_layer(product  OWNS scenes            USES progress LIBRARIES json)
 lumavoc_define_layer(app      OWNS app               USES product)
 # The program: main, which picks the backend and hands it the app.
 lumavoc_define_layer(program  OWNS app               USES app headless window)
-set(LUMAVOC_LAYERS engine services headless net window progress product app program)
+set(LUMAVOC_LAYERS engine services headless net common desktop window progress product app
+  program)
 
 # The folders a layer may include from: its own and those of every layer below it that it uses.
 function(lumavoc_layer_reach layer out)

@@ -66,18 +66,27 @@ lumavoc_layer(lumavoc_net net)
 lumavoc_warnings(lumavoc_net)
 target_link_libraries(lumavoc_net PUBLIC lumavoc_services)
 
+# What the window backends share that needs no SDL; nothing of the desktop's own
+# (platform/desktop/).
+file(GLOB LUMAVOC_COMMON_SOURCES CONFIGURE_DEPENDS
+  platform/common/*.cpp)
+add_library(lumavoc_common STATIC ${LUMAVOC_COMMON_SOURCES})
+lumavoc_layer(lumavoc_common common)
+lumavoc_warnings(lumavoc_common)
+target_link_libraries(lumavoc_common PUBLIC lumavoc_services)
+
 # The backend: the desktop's files, with the browser's own main loop and font locator in
 # place of the window loop's driver and fontconfig, and the browser's network client linked in
 # rather than loaded on first use.
 file(GLOB LUMAVOC_SDL_SOURCES CONFIGURE_DEPENDS
-  platform/sdl/*.cpp
-  platform/sdl/browser/*.cpp)
-list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/(windowed_app|font_locator|deferred_network)\\.cpp$")
+  platform/sdl/*.cpp platform/sdl/window/*.cpp platform/sdl/renderer/*.cpp
+  platform/sdl/sound/*.cpp platform/sdl/browser/*.cpp)
+list(FILTER LUMAVOC_SDL_SOURCES EXCLUDE REGEX ".*/platform/sdl/window/windowed_app\\.cpp$")
 add_library(lumavoc_sdl STATIC ${LUMAVOC_SDL_SOURCES})
 lumavoc_layer(lumavoc_sdl window)
 lumavoc_warnings(lumavoc_sdl)
 # The page's storage merges the progress another tab stored (progress/stored_merge.h).
-target_link_libraries(lumavoc_sdl PUBLIC lumavoc_services
+target_link_libraries(lumavoc_sdl PUBLIC lumavoc_common
   PRIVATE lumavoc_headless lumavoc_net lumavoc_web_sdl lumavoc_progress)
 
 file(GLOB LUMAVOC_PROGRESS_SOURCES CONFIGURE_DEPENDS

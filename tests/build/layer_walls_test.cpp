@@ -57,15 +57,19 @@ TEST(LayerWalls, EachLayerIncludesOnlyWhatItMayUse) {
          "use; the product layer may not"},
         // Reached by a path of its own, past the folders the target sees.
         {"lumavoc_product", "scenes/quiz/quiz_scene.cpp",
-         std::string(LUMAVOC_SOURCE_DIR) + "/scenes/quiz/../../platform/sdl/sdl_system.h",
-         "scenes/quiz/quiz_scene.cpp: includes platform/sdl/sdl_system.h, which belongs to "
+         std::string(LUMAVOC_SOURCE_DIR) + "/scenes/quiz/../../platform/sdl/window/sdl_system.h",
+         "scenes/quiz/quiz_scene.cpp: includes platform/sdl/window/sdl_system.h, which belongs to "
          "window; the product layer may not use it"},
         {"lumavoc_engine", "platform/engine/timeline.cpp", "/usr/include/SDL2/SDL_rect.h",
          "platform/engine/timeline.cpp: includes <SDL2/SDL_rect.h> (SDL2 and its image, mixer "
          "and ttf libraries), which only window may use; the engine layer may not"},
         {"lumavoc_engine", "platform/engine/timeline.cpp", "/usr/include/nlohmann/json.hpp",
          "platform/engine/timeline.cpp: includes <nlohmann/json.hpp> (nlohmann-json), which only "
-         "services, headless, net, window, product may use; the engine layer may not"},
+         "services, headless, net, common, window, product may use; the engine layer may not"},
+        // What the window backends share needs no SDL.
+        {"lumavoc_common", "platform/common/fade_layers.cpp", "/usr/include/SDL2/SDL_rect.h",
+         "platform/common/fade_layers.cpp: includes <SDL2/SDL_rect.h> (SDL2 and its image, "
+         "mixer and ttf libraries), which only window may use; the common layer may not"},
         {"lumavoc_engine", "platform/engine/timeline.cpp", "progress/progress_store.h",
          "platform/engine/timeline.cpp: includes progress/progress_store.h, which belongs to "
          "progress; the engine layer may not use it"},
@@ -75,7 +79,7 @@ TEST(LayerWalls, EachLayerIncludesOnlyWhatItMayUse) {
         {"lumavoc_progress", "progress/sql_statement.cpp", "/usr/include/sqlite3.h", ""},
         {"lumavoc_net", "platform/net/http_fetch.cpp",
          "/usr/include/x86_64-linux-gnu/curl/system.h", ""},
-        {"lumavoc_sdl", "platform/sdl/sdl_system.cpp", "/usr/include/SDL2/SDL_rect.h", ""},
+        {"lumavoc_sdl", "platform/sdl/window/sdl_system.cpp", "/usr/include/SDL2/SDL_rect.h", ""},
         {"lumavoc_engine", "platform/engine/timeline.cpp", "/usr/include/pthread.h", ""},
     };
     for (const auto& c : cases) {

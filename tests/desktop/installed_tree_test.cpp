@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/deferred_network.h"
+#include "platform/desktop/deferred_network.h"
 #include "tests/desktop/command.h"
 #include "tests/sdl/child_process.h"
 #include "tests/support/test_app.h"

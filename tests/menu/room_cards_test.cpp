@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/offscreen_canvas.h"
+#include "platform/common/diagnostics.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/offscreen_canvas.h"
 #include "scenes/common/app_context.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/support/test_app.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdl/asset_pack.h"
+#include "platform/common/asset_pack.h"
 #include "tests/support/test_app.h"
 
 namespace lv {

@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/asset_paths.h"
+#include "platform/common/diagnostics.h"
+#include "platform/common/font_locator.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/asset_paths.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/font_locator.h"
-#include "platform/sdl/frame_renderer.h"
-#include "platform/sdl/image_cache.h"
-#include "platform/sdl/input_mapper.h"
-#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
+#include "platform/sdl/renderer/image_cache.h"
+#include "platform/sdl/window/input_mapper.h"
+#include "platform/sdl/window/sdl_system.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

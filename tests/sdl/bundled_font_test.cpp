@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/sdl/bundled_font.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_choice_cache.h"
-#include "platform/sdl/font_library.h"
+#include "platform/common/bundled_font.h"
+#include "platform/common/diagnostics.h"
+#include "platform/common/font_choice_cache.h"
+#include "platform/sdl/renderer/font_library.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/support/console_lines.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/canvas_stretch.h"
+#include "platform/common/canvas_stretch.h"
 
 namespace lv {
 namespace {

@@ -10,13 +10,13 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/common/canvas_stretch.h"
+#include "platform/common/diagnostics.h"
+#include "platform/common/fade_layers.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/canvas_stretch.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/fade_layers.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

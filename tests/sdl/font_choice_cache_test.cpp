@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sdl/font_choice_cache.h"
+#include "platform/common/font_choice_cache.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

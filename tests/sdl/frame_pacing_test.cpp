@@ -2,8 +2,8 @@
 // nothing does, and for good when nothing is due at all; it never spins.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/frame_pacing.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/common/frame_pacing.h"
+#include "platform/sdl/renderer/frame_renderer.h"
 
 namespace lv {
 namespace {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/font_locator.h"
+#include "platform/common/diagnostics.h"
+#include "platform/common/font_locator.h"
+#include "platform/sdl/renderer/font_library.h"
 #include "progress/progress_store.h"
 #include "scenes/parents/grown_up_texts.h"
 #include "scenes/parents/progress_texts.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/picture_decoder.h"
+#include "platform/sdl/renderer/picture_decoder.h"
 
 namespace lv {
 namespace {

@@ -3,13 +3,13 @@
 // of an element that reaches past the canvas's edge on the surround.
 #include <gtest/gtest.h>
 
+#include "platform/common/canvas_stretch.h"
+#include "platform/common/diagnostics.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/app_window.h"
-#include "platform/sdl/canvas_stretch.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
+#include "platform/sdl/window/app_window.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

@@ -11,12 +11,12 @@
 #include <set>
 #include <thread>
 
+#include "platform/common/diagnostics.h"
 #include "platform/engine/display.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/frame_renderer.h"
-#include "platform/sdl/image_cache.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
+#include "platform/sdl/renderer/image_cache.h"
 #include "scenes/rooms/room_definition.h"
 #include "tests/rooms/room_fixture.h"
 #include "tests/sdl/sdl_fixtures.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/screen_memory.h"
+#include "platform/common/screen_memory.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

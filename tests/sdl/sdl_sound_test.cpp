@@ -13,8 +13,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/sdl_sound.h"
+#include "platform/common/diagnostics.h"
+#include "platform/sdl/sound/sdl_sound.h"
 #include "tests/sdl/sdl_fixtures.h"
 #include "tests/support/console_lines.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/image_cache.h"
+#include "platform/common/diagnostics.h"
+#include "platform/sdl/renderer/image_cache.h"
 #include "tests/sdl/sdl_fixtures.h"
 
 namespace lv {

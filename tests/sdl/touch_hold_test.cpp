@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/alert_panel.h"
+#include "platform/common/diagnostics.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/alert_panel.h"
-#include "platform/sdl/app_window.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
-#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/renderer/font_library.h"
+#include "platform/sdl/renderer/frame_renderer.h"
 #include "platform/sdl/sdl_libraries.h"
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/window/app_window.h"
+#include "platform/sdl/window/window_loop.h"
 #include "tests/sdl/driver_noise.h"
 #include "tests/support/console_lines.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/waiting_music.h"
+#include "platform/common/waiting_music.h"
 #include "tests/support/test_app.h"
 
 namespace lv {

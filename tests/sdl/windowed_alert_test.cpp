@@ -17,9 +17,9 @@
 #include <sstream>
 
 #include "app/app_starter.h"
-#include "platform/sdl/alert_panel.h"
-#include "platform/sdl/diagnostics.h"
-#include "platform/sdl/font_library.h"
+#include "platform/common/alert_panel.h"
+#include "platform/common/diagnostics.h"
+#include "platform/sdl/renderer/font_library.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/services/services.h"
 #include "tests/sdl/child_process.h"

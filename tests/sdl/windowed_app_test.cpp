@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/sdl/canvas_stretch.h"
+#include "platform/common/canvas_stretch.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/progress/progress_db.h"
 #include "tests/sdl/child_process.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/deferred_network.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/deferred_network.h"
 #include "platform/services/settings.h"
 #include "tests/share/net_test_support.h"
 #include "tests/support/console_lines.h"

@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "app/app.h"
+#include "platform/desktop/deferred_network.h"
 #include "platform/headless/headless_services.h"
 #include "platform/net/net_downloader.h"
 #include "platform/net/net_facebook_client.h"
-#include "platform/sdl/deferred_network.h"
 #include "platform/services/mt_random.h"
 #include "platform/services/overlay_ad_banner.h"
 #include "tests/share/net_test_support.h"

@@ -1,8 +1,8 @@
-#include "platform/sdl/font_locator.h"
+#include "platform/common/font_locator.h"
 
 #include <filesystem>
 
-#include "platform/sdl/bundled_font.h"
+#include "platform/common/bundled_font.h"
 
 namespace lv {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/common/asset_pack.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/asset_pack.h"
 #include "platform/sdl/browser/browser_pictures.h"
 #include "platform/services/console.h"
 
