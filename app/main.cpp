@@ -64,7 +64,13 @@ int main(int argc, char** argv) {
 
     const lv::AppStarter start = lv::makeAppStarter();
     if (!options->script) return lv::runWindowed(*options, start);
-
+#ifdef LUMAVOC_WITHOUT_SCRIPT_DRIVER
+    // The page's module: scripts run in the node build of the same code, so the page does not
+    // download the driver.
+    std::cerr
+        << "lumavoc: --script: this build has no script driver (the node build runs scripts)\n";
+    return 2;
+#else
     const lv::ScriptBackend backend = lv::makeScriptBackend(*options);
     if (*options->script == "-")
         return lv::runScript(*options, std::cin, std::cout, start, backend);
@@ -74,4 +80,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     return lv::runScript(*options, script, std::cout, start, backend);
+#endif
 }

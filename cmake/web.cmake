@@ -128,7 +128,7 @@ lumavoc_layer(lumavoc program)
 lumavoc_warnings(lumavoc)
 target_link_libraries(lumavoc PRIVATE lumavoc_app lumavoc_headless lumavoc_sdl)
 target_compile_definitions(lumavoc PRIVATE LUMAVOC_DEFAULT_ASSETS="/assets"
-  LUMAVOC_VERSION="${PROJECT_VERSION}")
+  LUMAVOC_VERSION="${PROJECT_VERSION}" LUMAVOC_WITHOUT_SCRIPT_DRIVER)
 set_target_properties(lumavoc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/dist" SUFFIX ".js")
 # SDL's renderer needs no WebGL extension; switching every one on costs the first frame a
