@@ -360,7 +360,25 @@
     document.body.appendChild(script);
   }
   // After the frame that paints the poster: no download of the code shares the link with it.
-  const afterPaint = () => requestAnimationFrame(() => setTimeout(askForTheCode, 0));
+  // Where the browser tells when it has shown the page's largest paint, only once it has: the
+  // frame asked for may still be on its way to the screen when its callback runs, and the
+  // code's download and start-up would then count as what the menu's picture waited for.
+  const afterPaint = () => {
+    const told = typeof PerformanceObserver === 'function' &&
+      (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
+    // A hidden page is shown nothing; a tap ends what the browser reports of paints.
+    if (!told || document.visibilityState !== 'visible') {
+      requestAnimationFrame(() => setTimeout(askForTheCode, 0));
+      return;
+    }
+    const shown = new PerformanceObserver((list) => {
+      if (!list.getEntries().length) return;
+      shown.disconnect();
+      setTimeout(askForTheCode, 0);
+    });
+    shown.observe({ type: 'largest-contentful-paint', buffered: true });
+    addEventListener('pointerdown', askForTheCode, { once: true });
+  };
   if (poster && !poster.hidden && poster.naturalWidth === 0) {
     poster.addEventListener('load', afterPaint);
     poster.addEventListener('error', askForTheCode);
