@@ -250,7 +250,7 @@
   // once its code is compiled. Made while it compiles (off this thread), the module's own
   // request gets this very one: a canvas has one WebGL context, made here with the
   // attributes SDL asks for (an opaque canvas with a depth buffer). The sound context is left
-  // to the module, which makes it after the first frame (SDL keeps it on Module.SDL2).
+  // to the module, which makes it once the page may be heard (SDL keeps it on Module.SDL2).
   //
   // It is made once the stored progress has been read, where the module reads it: IndexedDB
   // answers on this thread, which making the context can hold for a second in a browser whose
