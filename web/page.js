@@ -378,6 +378,9 @@
     });
     shown.observe({ type: 'largest-contentful-paint', buffered: true });
     addEventListener('pointerdown', askForTheCode, { once: true });
+    // It tells within a frame or two of the paint; should it never tell (the page hidden or
+    // left behind another meanwhile), the code still comes.
+    setTimeout(askForTheCode, 1000);
   };
   if (poster && !poster.hidden && poster.naturalWidth === 0) {
     poster.addEventListener('load', afterPaint);
