@@ -250,7 +250,7 @@
   // once its code is compiled. Made while it compiles (off this thread), the module's own
   // request gets this very one: a canvas has one WebGL context, made here with the
   // attributes SDL asks for (an opaque canvas with a depth buffer). The sound context is left
-  // to the module, which makes it after the first frame (SDL keeps it on Module.SDL2).
+  // to the module, which makes it once the page may be heard (SDL keeps it on Module.SDL2).
   //
   // It is made once the stored progress has been read, where the module reads it: IndexedDB
   // answers on this thread, which making the context can hold for a second in a browser whose
@@ -360,7 +360,28 @@
     document.body.appendChild(script);
   }
   // After the frame that paints the poster: no download of the code shares the link with it.
-  const afterPaint = () => requestAnimationFrame(() => setTimeout(askForTheCode, 0));
+  // Where the browser tells when it has shown the page's largest paint, only once it has: the
+  // frame asked for may still be on its way to the screen when its callback runs, and the
+  // code's download and start-up would then count as what the menu's picture waited for.
+  const afterPaint = () => {
+    const told = typeof PerformanceObserver === 'function' &&
+      (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
+    // A hidden page is shown nothing; a tap ends what the browser reports of paints.
+    if (!told || document.visibilityState !== 'visible') {
+      requestAnimationFrame(() => setTimeout(askForTheCode, 0));
+      return;
+    }
+    const shown = new PerformanceObserver((list) => {
+      if (!list.getEntries().length) return;
+      shown.disconnect();
+      setTimeout(askForTheCode, 0);
+    });
+    shown.observe({ type: 'largest-contentful-paint', buffered: true });
+    addEventListener('pointerdown', askForTheCode, { once: true });
+    // It tells within a frame or two of the paint; should it never tell (the page hidden or
+    // left behind another meanwhile), the code still comes.
+    setTimeout(askForTheCode, 1000);
+  };
   if (poster && !poster.hidden && poster.naturalWidth === 0) {
     poster.addEventListener('load', afterPaint);
     poster.addEventListener('error', askForTheCode);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "platform/services/asset_path.h"
 
@@ -109,7 +108,12 @@ std::optional<double> mp3PlayingMs(std::string_view bytes) {
 std::optional<double> mp3FilePlayingMs(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In large reads: through the stream's iterator, byte by byte, the menu's first spoken
+    // word cost a browser's frame a quarter of its time.
+    std::string bytes;
+    std::array<char, 16384> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     return mp3PlayingMs(bytes);
 }
 

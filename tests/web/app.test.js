@@ -59,6 +59,9 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await tab.waitForFunction((want) => want.every((p) => Module.lumavocPictures.handedOver.includes(p)),
                               { timeout: kPatience, polling: 200 }, files);
     assert.deepStrictEqual(tab.log.console.filter((l) => /cannot be loaded/.test(l)), []);
+    // Many frames on and still no touch: no sound context either, which a tab keeps silent
+    // anyway and which a browser without sound hardware takes long to make.
+    assert.strictEqual(await tab.evaluate(() => typeof Module.SDL2.audioContext), 'undefined');
   });
 
   await t.test('a touch opens the Living Hall, after the tablet was turned and back', async () => {
@@ -74,6 +77,9 @@ test('a child\'s first visits, on a tablet', async (t) => {
     await app.tapUntil(tab, 'Living Room',
                        () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall', null,
                        { touch: true });
+    // The touch brought the sound up.
+    await tab.waitForFunction(() => Module.SDL2.audioContext &&
+                              Module.SDL2.audioContext.state === 'running', { polling: 100 });
   });
 
   let changed = 0;

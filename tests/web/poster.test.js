@@ -59,18 +59,34 @@ test('the poster while the code loads', async (t) => {
           window.paints.largest.push({ id: e.element ? e.element.id : null, at: e.startTime });
         }
       }).observe({ type: 'largest-contentful-paint', buffered: true });
+      // How many largest paints the browser had told of when the page asked for the code: its
+      // download and start-up must not count as what the poster waited for.
+      new MutationObserver((changes) => {
+        for (const change of changes) {
+          for (const node of change.addedNodes) {
+            if (node.href && new URL(node.href).pathname.endsWith('/lumavoc.wasm') &&
+                window.paints.whenCodeAsked === undefined) {
+              window.paints.whenCodeAsked = window.paints.largest.length;
+            }
+          }
+        }
+      }).observe(document, { childList: true, subtree: true });
     });
     const code = await holdTheCode(tab);
     await tab.goto(site.base);
     await posterShown(tab);
     await tab.waitForFunction(() => window.paints.largest.length > 0 &&
-      performance.getEntriesByName('first-contentful-paint').length > 0, { polling: 50 });
+      performance.getEntriesByName('first-contentful-paint').length > 0 &&
+      window.paints.whenCodeAsked !== undefined, { polling: 50 });
+    while (code.count() === 0) await new Promise((r) => setTimeout(r, 50));
     const before = await tab.evaluate(() => ({
       largest: window.paints.largest.map((p) => p.id),
       firstFrame: window.lumavocPage.firstFrameMs,
       canvasCovered: document.elementFromPoint(innerWidth / 2, innerHeight / 2).id,
+      paintsToldWhenCodeAsked: window.paints.whenCodeAsked,
     }));
-    assert.deepStrictEqual(before, { largest: ['poster'], firstFrame: null, canvasCovered: 'poster' });
+    assert.deepStrictEqual(before, { largest: ['poster'], firstFrame: null, canvasCovered: 'poster',
+                                     paintsToldWhenCodeAsked: 1 });
     assert.ok(code.count() > 0, 'the code was asked for');
 
     // The poster is the menu as the app's renderer draws its first frame (t = 0).

@@ -206,13 +206,15 @@ struct PageApp {
     // menu reads that progress when it is built; it is made then, and its first frame waits
     // until the menu's pictures have been decoded, so that it is whole.
     void frame() {
-        // The audio libraries and the browser's sound come up in the display frame after the
-        // first one, which needs none of them: making the browser's audio context alone can
-        // take a tenth of a second. Sound cannot be heard before the first touch anyway. The
-        // other packs are asked for then too, once the first frame is on the screen, so that
-        // their arrival does not hold up its way there.
+        // The audio libraries and the browser's sound come up after the first frame, which
+        // needs none of them, and only once the page may be heard (mayBeHeard()): making the
+        // browser's audio context alone can take a tenth of a second, most of a second where
+        // the browser has no sound hardware. A touch brings them up in the frame that reads
+        // it, before the app does, so that its sound is heard. The other packs are asked for
+        // once the first frame is on the screen, so that their arrival does not hold up its
+        // way there.
         if (firstFrameShown) {
-            sound.start();
+            if (mayBeHeard()) sound.start();
             packs.startFetching();
         }
         packs.poll();
@@ -225,13 +227,19 @@ struct PageApp {
         if (!firstFrameShown && !pictures.bootDecoded()) {
             // A long wait (a slow device) brings sound up meanwhile, before the menu's
             // tutorial speaks, which it may do in the first frame then.
-            if (emscripten_get_now() - madeAt > kSoundWhileWaitingAfterMs) sound.start();
+            if (emscripten_get_now() - madeAt > kSoundWhileWaitingAfterMs && mayBeHeard())
+                sound.start();
             prepareFirstFrame();
             return;
         }
         loop.step();
         warmPictures();
         storage.saveChanges();
+    }
+
+    // Once touched, or where the browser lets the page sound untouched (module.pre.js).
+    static bool mayBeHeard() {
+        return EM_ASM_INT({ return Module.lumavocMaySound() ? 1 : 0; }) != 0;
     }
 
     // The pictures of the packs that have come become textures after the frames, a few at a

@@ -361,6 +361,25 @@
     ENV.LC_MESSAGES = undefined;
     ENV.LANG = Module.lumavocSystemLanguage(languages);
   });
+  // Whether the page may be heard yet: once it has been touched or typed on, or from the start
+  // where the browser lets a page sound untouched (an app installed from the page). Until then
+  // the module makes no sound context: making one can hold this thread for most of a second
+  // in a browser without sound hardware, and a tab would keep it silent anyway.
+  var touched = false;
+  if (typeof document !== 'undefined') {
+    ['pointerdown', 'touchstart', 'mousedown', 'keydown'].forEach(function (type) {
+      document.addEventListener(type, function () { touched = true; }, {capture: true, passive: true});
+    });
+  }
+  Module.lumavocMaySound = function () {
+    // Only touches and keys of its own count (also a tap the page held while the code loaded,
+    // which it passes on), not the browser's user activation, which scripts a tool runs in
+    // the page may grant.
+    if (touched) return true;
+    return typeof matchMedia === 'function' &&
+           matchMedia('(display-mode: standalone), (display-mode: fullscreen), (display-mode: minimal-ui)').matches;
+  };
+
   // The module pauses its music and frame work while the page is hidden (the progress is
   // saved then too: storage.pre.js).
   if (typeof document !== 'undefined') {
