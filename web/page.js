@@ -121,19 +121,22 @@
       .catch(() => {});
   }
   // The menu as the app lists it: what it is made of (the start-up's menu is at rest), what it
-  // shows but its drifting cloud, and whether all of it stands still and opaque.
+  // shows but its drifting cloud, and whether all of it stands still and opaque. What is fully
+  // transparent is not on screen (the first visit's tutorial, made but not yet faded in).
   function lookOfMenu() {
-    const elements = JSON.parse(Module.lumavocDump()).elements || [];
+    const elements = (JSON.parse(Module.lumavocDump()).elements || []).filter((e) => e.alpha > 0);
     const cloud = (e) => e.image === 'Menu/clouds_single.png';
+    const partsOf = (list) => list.map((e) => e.kind + ':' + (e.id || e.image || '')).join(' ');
     return {
-      parts: elements.map((e) => e.kind + ':' + (e.id || e.image || '')).join(' '),
+      parts: partsOf(elements),
+      opaqueParts: partsOf(elements.filter((e) => e.alpha === 1)),
       key: encodeURIComponent(JSON.stringify(elements.map((e) => [
         e.kind, e.id, e.image, e.label, e.text, e.tint, cloud(e) ? null : [e.x, e.y, e.w, e.h]]))),
       still: elements.every((e) => e.alpha === 1 && !e.rotation),
     };
   }
   let sawFirstMenu = false;
-  let restingParts = null;  // what the menu of the app's first frame was made of, when still
+  let restingParts = null;  // what the menu of the app's first frame was made of
   let looking = null;  // { key, since, lookedAt } of the menu being offered
   // A finger on the screen may hold a button down, which shows its pressed picture.
   const fingers = new Set();
@@ -163,10 +166,15 @@
     } catch (e) {
       return true;
     }
-    // The app's first frame is the menu as every visit starts it, the tutorial not yet over it.
+    // The app's first frame is the menu as every visit starts it. What fades in over it then
+    // (the first visit's tutorial, on a slow device) is not part of it: the menu is kept once
+    // that is over.
     if (first) {
-      if (!look.still || fingers.size > 0) return true;
-      restingParts = look.parts;
+      restingParts = look.opaqueParts;
+      if (!look.still || fingers.size > 0) {
+        looking = { key: null, since: ageMs, lookedAt: ageMs };
+        return false;
+      }
     }
     if (!first) {
       if (!look.still || look.parts !== restingParts || fingers.size > 0) {
@@ -185,30 +193,40 @@
     keepMenu(look.key, ageMs);
     return true;
   }
-  // The copy is made now; the encoding and the keeping come later.
+  // The frame is taken now, as a bitmap the browser copies on its own time (a copy into a
+  // canvas here would wait for the frame's drawing to be done); the rest comes later.
   function keepMenu(key, ageMs) {
-    const copy = document.createElement('canvas');
-    copy.width = 1024 * density;
-    copy.height = 768 * density;
-    const g = copy.getContext('2d');
-    g.drawImage(canvas, 0, 0, copy.width, copy.height);
-    if (ageMs > 0) {
-      const across = poster.naturalWidth / 1024;
-      const down = poster.naturalHeight / 768;
-      const w = cloudStripWidth(ageMs);
-      g.drawImage(poster, 0, 0, w * across, kCloudStripHeight * down,
-                  0, 0, w * density, kCloudStripHeight * density);
+    let taken;
+    try {
+      taken = createImageBitmap(canvas);
+    } catch (e) {
+      return;
     }
     lastMenuKey = key;
-    // A later menu may have come meanwhile: only the last one is kept.
-    encodeMenu(copy, (picture) => {
-      if (!picture || lastMenuKey !== key) return;
-      whenControlled((worker) => {
-        if (lastMenuKey === key) {
-          worker.postMessage({ type: 'lumavoc-last-menu', name: posterName, key, picture });
-        }
+    taken.then((frame) => {
+      const copy = document.createElement('canvas');
+      copy.width = 1024 * density;
+      copy.height = 768 * density;
+      const g = copy.getContext('2d');
+      g.drawImage(frame, 0, 0, copy.width, copy.height);
+      frame.close();
+      if (ageMs > 0) {
+        const across = poster.naturalWidth / 1024;
+        const down = poster.naturalHeight / 768;
+        const w = cloudStripWidth(ageMs);
+        g.drawImage(poster, 0, 0, w * across, kCloudStripHeight * down,
+                    0, 0, w * density, kCloudStripHeight * density);
+      }
+      // A later menu may have come meanwhile: only the last one is kept.
+      encodeMenu(copy, (picture) => {
+        if (!picture || lastMenuKey !== key) return;
+        whenControlled((worker) => {
+          if (lastMenuKey === key) {
+            worker.postMessage({ type: 'lumavoc-last-menu', name: posterName, key, picture });
+          }
+        });
       });
-    });
+    }, () => {});
   }
   // WebP where the browser writes it, JPEG elsewhere (the poster's <img> takes either).
   function encodeMenu(copy, done) {
