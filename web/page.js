@@ -92,6 +92,161 @@
     canvas.dispatchEvent(new MouseEvent('mouseup', Object.assign({ buttons: 0 }, at)));
   }
 
+  // --- The menu kept for the next visit ---------------------------------------------------
+  // A returning child's menu has more rooms open than the build's poster shows: the menu the
+  // app shows at rest is kept as a picture in the offline cache of this build, and the worker
+  // answers the poster's address with it next time (sw.js). A new build starts again from its
+  // own poster, since its menu may look different. Kept only when the menu differs from the
+  // picture kept, so that a visit with nothing new costs no frame.
+  const posterName = poster ? poster.getAttribute('src') || '' : '';
+  const lastMenuName = posterName.replace(/^poster/, 'last-menu');
+  const kKeepQuality = 0.8;
+  // The cloud crosses the sky from the menu's making on, 2000 points in 72 s, from 12 points in
+  // view at the left border: the strip it has crossed by then is taken from the poster, which
+  // shows it as a menu starts, as the next visit starts it. Nothing else is in that strip
+  // while the cloud is still left of the quiz button.
+  const cloudStripWidth = (ageMs) => 12 + ageMs * 2000 / 72000 + 8;
+  const kCloudStripHeight = 256;
+  const kLatestKeepMs = 20000;
+  // The menu is at rest once it has shown the same, fully and straight, for this long: a lock
+  // that opens as the menu comes in, its stars, a pop-up or the first visit's tutorial are
+  // over, or their pictures stand out against the start-up's menu.
+  const kRestMs = 500;
+  const kLookEveryMs = 200;
+  let lastMenuKey = null;
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller && window.caches &&
+      lastMenuName !== posterName) {
+    caches.match(lastMenuName)
+      .then((kept) => { if (kept && lastMenuKey === null) lastMenuKey = kept.headers.get('X-Lumavoc-Menu'); })
+      .catch(() => {});
+  }
+  // The menu as the app lists it: what it is made of (the start-up's menu is at rest), what it
+  // shows but its drifting cloud, and whether all of it stands still and opaque. What is fully
+  // transparent is not on screen (the first visit's tutorial, made but not yet faded in).
+  function lookOfMenu() {
+    const elements = (JSON.parse(Module.lumavocDump()).elements || []).filter((e) => e.alpha > 0);
+    const cloud = (e) => e.image === 'Menu/clouds_single.png';
+    const partsOf = (list) => list.map((e) => e.kind + ':' + (e.id || e.image || '')).join(' ');
+    return {
+      parts: partsOf(elements),
+      opaqueParts: partsOf(elements.filter((e) => e.alpha === 1)),
+      key: encodeURIComponent(JSON.stringify(elements.map((e) => [
+        e.kind, e.id, e.image, e.label, e.text, e.tint, cloud(e) ? null : [e.x, e.y, e.w, e.h]]))),
+      still: elements.every((e) => e.alpha === 1 && !e.rotation),
+    };
+  }
+  let sawFirstMenu = false;
+  let restingParts = null;  // what the menu of the app's first frame was made of
+  let looking = null;  // { key, since, lookedAt } of the menu being offered
+  // A finger on the screen may hold a button down, which shows its pressed picture.
+  const fingers = new Set();
+  window.addEventListener('pointerdown', (e) => fingers.add(e.pointerId), true);
+  for (const type of ['pointerup', 'pointercancel']) {
+    window.addEventListener(type, (e) => fingers.delete(e.pointerId), true);
+  }
+  // The app offers each frame of a menu shown whole, in the task that drew it, while the
+  // canvas still holds it (a WebGL canvas is cleared once shown), with the menu's age, until
+  // this says it is done with that menu: kept, the same as kept, or not to be kept.
+  function menuDrawn(ageMs) {
+    const done = menuLooked(ageMs);
+    if (done) looking = null;
+    return done;
+  }
+  function menuLooked(ageMs) {
+    if (!lastMenuName || lastMenuName === posterName || !('serviceWorker' in navigator) ||
+        !window.isSecureContext || !Module.lumavocDump) return true;
+    const first = !sawFirstMenu;
+    sawFirstMenu = true;
+    if (looking && ageMs < looking.lookedAt) looking = null;  // a menu made since
+    if (ageMs > kLatestKeepMs || (!first && restingParts === null)) return true;
+    if (looking && ageMs - looking.lookedAt < kLookEveryMs) return false;
+    let look;
+    try {
+      look = lookOfMenu();
+    } catch (e) {
+      return true;
+    }
+    // The app's first frame is the menu as every visit starts it. What fades in over it then
+    // (the first visit's tutorial, on a slow device) is not part of it: the menu is kept once
+    // that is over.
+    if (first) {
+      restingParts = look.opaqueParts;
+      if (!look.still || fingers.size > 0) {
+        looking = { key: null, since: ageMs, lookedAt: ageMs };
+        return false;
+      }
+    }
+    if (!first) {
+      if (!look.still || look.parts !== restingParts || fingers.size > 0) {
+        looking = { key: null, since: ageMs, lookedAt: ageMs };
+        return false;
+      }
+      if (!looking || looking.key !== look.key) {
+        looking = { key: look.key, since: ageMs, lookedAt: ageMs };
+        return false;
+      }
+      looking.lookedAt = ageMs;
+      if (ageMs - looking.since < kRestMs) return false;
+    }
+    if (look.key === lastMenuKey || portrait.matches) return true;
+    if (ageMs > 0 && !(poster.complete && poster.naturalWidth > 0)) return true;
+    keepMenu(look.key, ageMs);
+    return true;
+  }
+  // The frame is taken now, as a bitmap the browser copies on its own time (a copy into a
+  // canvas here would wait for the frame's drawing to be done); the rest comes later.
+  function keepMenu(key, ageMs) {
+    let taken;
+    try {
+      taken = createImageBitmap(canvas);
+    } catch (e) {
+      return;
+    }
+    lastMenuKey = key;
+    taken.then((frame) => {
+      const copy = document.createElement('canvas');
+      copy.width = 1024 * density;
+      copy.height = 768 * density;
+      const g = copy.getContext('2d');
+      g.drawImage(frame, 0, 0, copy.width, copy.height);
+      frame.close();
+      if (ageMs > 0) {
+        const across = poster.naturalWidth / 1024;
+        const down = poster.naturalHeight / 768;
+        const w = cloudStripWidth(ageMs);
+        g.drawImage(poster, 0, 0, w * across, kCloudStripHeight * down,
+                    0, 0, w * density, kCloudStripHeight * density);
+      }
+      // A later menu may have come meanwhile: only the last one is kept.
+      encodeMenu(copy, (picture) => {
+        if (!picture || lastMenuKey !== key) return;
+        whenControlled((worker) => {
+          if (lastMenuKey === key) {
+            worker.postMessage({ type: 'lumavoc-last-menu', name: posterName, key, picture });
+          }
+        });
+      });
+    }, () => {});
+  }
+  // WebP where the browser writes it, JPEG elsewhere (the poster's <img> takes either).
+  function encodeMenu(copy, done) {
+    copy.toBlob((webp) => {
+      if (webp && webp.type === 'image/webp') done(webp);
+      else copy.toBlob(done, 'image/jpeg', kKeepQuality);
+    }, 'image/webp', kKeepQuality);
+  }
+  // The worker that answers this page keeps it in its build's cache; on a first visit that is
+  // the worker registered after the first frame, once it has taken the page over.
+  function whenControlled(use) {
+    const sw = navigator.serviceWorker;
+    if (sw.controller) {
+      use(sw.controller);
+      return;
+    }
+    sw.addEventListener('controllerchange', () => { if (sw.controller) use(sw.controller); },
+                        { once: true });
+  }
+
   // --- Taller than wide -------------------------------------------------------------------
   // index.html shows the sign to turn the tablet round; the first touch on it also says so,
   // once a visit (a browser speaks only after a touch).
@@ -292,6 +447,7 @@
     lumavocDensity: density,
     lumavocPlatform: platform,
     lumavocFirstFrame: firstFrame,
+    lumavocMenuDrawn: menuDrawn,
     SDL2: {},
     instantiateWasm,
     print: (text) => console.log(text),

@@ -17,6 +17,17 @@ const PREFIX = 'lumavoc-';
 
 const scopeUrl = new URL(self.registration.scope);
 const isPack = (url) => url.pathname.endsWith('.pack');
+// The build's posters (tools/web/make-poster), one per platform look and pixel density, and the
+// picture of the last menu shown in its place (page.js), kept in this build's cache only: the
+// menu of another build may look different.
+const kPosterName = /^poster(-iphone)?@[12]x\.webp$/;
+const kMaxMenuPictureBytes = 4 * 1024 * 1024;
+const posterName = (url) => {
+  const name = url.pathname.slice(scopeUrl.pathname.length);
+  return url.origin === scopeUrl.origin && url.pathname.startsWith(scopeUrl.pathname) &&
+    kPosterName.test(name) ? name : null;
+};
+const lastMenuUrl = (name) => new URL(name.replace(/^poster/, 'last-menu'), scopeUrl);
 const isSettings = (url) => url.pathname === new URL('settings.json', scopeUrl).pathname;
 
 self.addEventListener('install', (event) => {
@@ -40,9 +51,27 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('message', (event) => {
   const data = event.data || {};
   if (data.type !== 'lumavoc-keep' || !Array.isArray(data.urls)) return;
-  event.waitUntil((async () => {
+  event.waitUntil(keepPacks(data.urls));
+});
+
+// The menu the page showed last, as its picture (a WebP or JPEG), for the next visit's poster.
+self.addEventListener('message', (event) => {
+  const data = event.data || {};
+  if (data.type !== 'lumavoc-last-menu') return;
+  const name = typeof data.name === 'string' && kPosterName.test(data.name) ? data.name : null;
+  const picture = data.picture;
+  if (!name || !(picture instanceof Blob) || !/^image\/(webp|jpeg)$/.test(picture.type) ||
+      picture.size === 0 || picture.size > kMaxMenuPictureBytes || typeof data.key !== 'string' ||
+      !/^[\x21-\x7e]{1,8192}$/.test(data.key)) return;
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.put(lastMenuUrl(name), new Response(
+    picture, { headers: { 'Content-Type': picture.type, 'Cache-Control': 'no-cache',
+                          'X-Lumavoc-Menu': data.key } }))));
+});
+
+function keepPacks(urls) {
+  return (async () => {
     const cache = await caches.open(CACHE);
-    for (const href of data.urls) {
+    for (const href of urls) {
       const url = new URL(href, scopeUrl);
       if (url.origin !== scopeUrl.origin || !isPack(url) || await cache.match(url)) continue;
       try {
@@ -52,8 +81,8 @@ self.addEventListener('message', (event) => {
         // Offline already: it is fetched and kept on its next use.
       }
     }
-  })());
-});
+  })();
+}
 
 // Checked with the server (a pack of the build before may still be in the HTTP cache).
 async function fromNetworkKeeping(request, url) {
@@ -86,6 +115,11 @@ async function answer(request, url) {
   // replaces the kept one.
   if (isPack(url) && /no-cache/.test(request.headers.get('Cache-Control') || '')) {
     return fromNetworkKeeping(request, url);
+  }
+  const poster = posterName(url);
+  if (poster) {
+    const lastMenu = await cache.match(lastMenuUrl(poster));
+    if (lastMenu) return lastMenu;
   }
   const kept = await cache.match(url);
   if (kept) return kept;

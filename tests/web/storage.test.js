@@ -88,6 +88,28 @@ async function setVisibility(tab, state) {
   }, state);
 }
 
+test('progress read before the code has compiled is the progress the app starts with',
+     async (t) => {
+  // The stored progress is read while the code compiles; on a slow device the reading is over
+  // first, before the module's memory (where its files live) exists.
+  const site = await serveFolder(builtDist());
+  const { browser, close } = await launch();
+  t.after(async () => { await close(); await site.stop(); });
+  const first = await openApp(browser, site);
+  await finishLivingHall(first);
+  await first.close();
+
+  const tab = await openTab(browser);
+  const code = await app.holdTheCompile(tab);
+  await tab.goto(site.base);
+  await tab.waitForFunction(() => window.Module && Module.lumavocStorage && Module.lumavocStorage.ready,
+                            { timeout: kPatience, polling: 50 });
+  await code.release();
+  await app.waitForApp(tab);
+  assert.strictEqual((await app.find(tab, 'Bedroom')).image, 'Menu/bedroom.png');
+  assert.deepStrictEqual(tab.log.console.filter((l) => /not loaded from IndexedDB/.test(l)), []);
+});
+
 test('two tabs of one profile never store older progress over newer', async (t) => {
   const site = await serveFolder(builtDist());
   t.after(() => site.stop());

@@ -68,14 +68,18 @@ test('the offline worker keeps this build\'s files, and a new build is a new wor
     };
     const first = stamp();
     assert.match(first.build, /^[0-9a-f]{16}$/);
-    for (const f of ['./', 'index.html', 'page.js', 'platform-name.js', 'facebook.js',
+    for (const f of ['./', 'index.html', 'page.js', 'facebook.js',
                      'signin.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
                      'lumavoc.js', 'lumavoc.wasm', 'fonts/lumavoc-regular.otf', 'packs/list.json']) {
       assert.ok(first.files.includes(f), f);
     }
-    for (const f of ['sw.js', 'settings.json', 'packs/Living%20Hall@1x.pack']) {
+    // The platform's script is in the page itself, which picks its poster by it.
+    for (const f of ['sw.js', 'settings.json', 'packs/Living%20Hall@1x.pack', 'platform-name.js']) {
       assert.ok(!first.files.includes(f), f);
     }
+    const page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+    assert.ok(page.includes(fs.readFileSync(path.join(kRoot, 'web/platform-name.js'), 'utf8').trim()));
+    assert.doesNotMatch(page, /<script src="platform-name\.js">/);
     assert.strictEqual(stamp().build, first.build, 'the same files, the same build');
     fs.writeFileSync(path.join(dist, 'lumavoc.wasm'), 'wasm, rebuilt');
     assert.notStrictEqual(stamp().build, first.build);

@@ -53,6 +53,7 @@ constexpr const char* kTempDir = "/tmp/lumavoc";
 constexpr const char* kBootPack = "/packs/menu.pack";
 // The rest of the menu's share (tools/web/make-packs): what no screen draws before a tap.
 constexpr const char* kMenuLaterPack = "menu-later";
+constexpr const char* kMenuScene = "menu";
 // At least one picture per frame, then until this much of the frame has gone.
 constexpr double kWarmingMsPerFrame = 4;
 // Any size: opening the font's faces is what costs.
@@ -120,7 +121,9 @@ struct PageApp {
     std::deque<std::string> warming;  // asset paths of pictures to make textures of
     bool firstFrameShown = false;
     bool fontsOpened = false;
-    double madeAt = 0;  // when the app was made, in emscripten_get_now() ms
+    double madeAt = 0;         // when the app was made, in emscripten_get_now() ms
+    bool menuToOffer = false;  // the page still wants frames of the menu made last
+    double menuMadeAt = 0;     // on the engine's clock
     std::vector<std::function<void()>> prefetchesWaiting;  // see whenPacksHere()
     std::string dumpText;
 
@@ -141,7 +144,11 @@ struct PageApp {
         engine.onPrefetch = [this](const std::string& path) {
             whenPacksHere([this, path] { renderer.prefetch(path); });
         };
-        engine.scenes().onSceneCreated = [this](const std::string&) {
+        engine.scenes().onSceneCreated = [this](const std::string& name) {
+            if (name == kMenuScene) {
+                menuToOffer = true;
+                menuMadeAt = engine.timeline().now();
+            }
             whenPacksHere([this] {
                 if (Scene* scene = engine.scenes().current())
                     renderer.prefetchPicturesOf(scene->view());
@@ -174,6 +181,7 @@ struct PageApp {
             });
             firstFrameShown = true;
         });
+        loop.setOnFrameDrawn([this] { offerMenuFrame(); });
 
         // The menu's own pack came with the page; what the menu shows only after a tap, the
         // music, the sharing screens and the rooms the menu shows open follow once the menu
@@ -182,6 +190,19 @@ struct PageApp {
         packs.fetch(kMenuLaterPack, PackLoader::Need::BeforeTap);
         packs.fetch("music", PackLoader::Need::Background);
         packs.fetch("share", PackLoader::Need::BeforeTap);
+    }
+
+    // Each frame that shows a new menu whole (its fade over) is offered to the page, in the task
+    // that drew it, while the canvas still holds it, until the page has what it wants of this
+    // menu: it keeps a picture of the menu at rest as the next visit's poster. With the menu's
+    // age, by which the page knows how far its cloud has drifted.
+    void offerMenuFrame() {
+        if (!menuToOffer || engine.scenes().currentName() != kMenuScene || engine.scenes().fading())
+            return;
+        const int done = EM_ASM_INT(
+            { return Module.lumavocMenuDrawn ? (Module.lumavocMenuDrawn($0) ? 1 : 0) : 1; },
+            engine.timeline().now() - menuMadeAt);
+        if (done) menuToOffer = false;
     }
 
     // Pictures are decoded ahead only once the packs that taps wait for are here: the menu

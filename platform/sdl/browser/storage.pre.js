@@ -107,29 +107,40 @@
       }
       tx.oncomplete = function () {
         found.sort(function (a, b) { return a.path < b.path ? -1 : 1; });
-        found.forEach(function (item) {
-          var entry = item.entry || {};
-          // A journal of a write long over would undo what the file holds.
-          if (kScratch.test(item.path)) return;
-          try {
-            if (FS.isDir(entry.mode)) {
-              FS.mkdirTree(item.path);
-            } else if (entry.contents) {
-              FS.mkdirTree(item.path.substring(0, item.path.lastIndexOf('/')));
-              FS.writeFile(item.path, bytesOf(entry.contents));
-              storage.stamps[item.path] = stampOf(item.path);
-              if (item.path === storage.dir + '/' + kDbFile) {
-                storage.base = bytesOf(entry.contents).slice();
-              }
-            }
-          } catch (e) {
-            console.warn(item.path + ': not loaded from IndexedDB: ' + describe(e));
-          }
-        });
+        whenMemory(function () { found.forEach(put); });
         done(null);
       };
       tx.onabort = function () { done(tx.error || new Error('reading IndexedDB was aborted')); };
     });
+  }
+
+  // Files are written into the file system once the module's memory exists: the stored copy
+  // may be read before the code has compiled, and the file system's files live in that memory.
+  var waitingForMemory = [];
+  function memoryReady() {
+    return typeof HEAP8 !== 'undefined' && !!HEAP8;
+  }
+  function whenMemory(f) {
+    if (memoryReady()) f(); else waitingForMemory.push(f);
+  }
+  function put(item) {
+    var entry = item.entry || {};
+    // A journal of a write long over would undo what the file holds.
+    if (kScratch.test(item.path)) return;
+    try {
+      if (FS.isDir(entry.mode)) {
+        FS.mkdirTree(item.path);
+      } else if (entry.contents) {
+        FS.mkdirTree(item.path.substring(0, item.path.lastIndexOf('/')));
+        FS.writeFile(item.path, bytesOf(entry.contents));
+        storage.stamps[item.path] = stampOf(item.path);
+        if (item.path === storage.dir + '/' + kDbFile) {
+          storage.base = bytesOf(entry.contents).slice();
+        }
+      }
+    } catch (e) {
+      console.warn(item.path + ': not loaded from IndexedDB: ' + describe(e));
+    }
   }
 
   // `done` runs once the folder is loaded, either way. A second call for the same folder only
@@ -172,6 +183,7 @@
   });
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
+    waitingForMemory.splice(0).forEach(function (f) { f(); });
     if (storageRead) return;
     addRunDependency('lumavoc-storage');
     Module.lumavocMountStorage('/data', function () { removeRunDependency('lumavoc-storage'); });

@@ -135,6 +135,7 @@ bool WindowLoop::step() {
         // One more frame after the motion stops, to show where it came to rest.
         dirty_ = stillMoving;
         if (onFirstFrame_) std::exchange(onFirstFrame_, nullptr)();
+        if (onFrameDrawn_) onFrameDrawn_();
     }
     uploadsWaiting_ = renderer_.uploadPrefetched(kUploadBudgetMs);
     if (drawing && stats_) recordFrame(passBegan, renderMs, presented, presentedAt);

@@ -46,6 +46,8 @@ class WindowLoop {
     bool step();
     // Called once, after the first frame has been presented.
     void setOnFirstFrame(std::function<void()> fn) { onFirstFrame_ = std::move(fn); }
+    // Called after every frame presented, the first one too (after setOnFirstFrame's).
+    void setOnFrameDrawn(std::function<void()> fn) { onFrameDrawn_ = std::move(fn); }
     // Where each frame's times go; null for nowhere.
     void setStats(FrameStats* stats) { stats_ = stats; }
     // While this says so, touches wait, in order, instead of reaching the app (the browser
@@ -105,6 +107,7 @@ class WindowLoop {
     double lastFrame_;
     bool uploadsWaiting_ = false;
     std::function<void()> onFirstFrame_;
+    std::function<void()> onFrameDrawn_;
     std::function<bool()> holdTouches_;
     std::deque<TouchEvent> heldTouches_;
     double holdingSince_ = 0;

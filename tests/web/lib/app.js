@@ -15,6 +15,20 @@ async function waitForApp(tab, timeout = kPatience) {
     JSON.parse(Module.lumavocDump()).scene !== '', { timeout, polling: 100 });
 }
 
+// Holds the compiling of the page's code until release() (before the page is opened): as on a
+// slow device, everything else the page does before its code runs goes on meanwhile. Unlike
+// holding the code's download, it holds the code the offline worker answers with too.
+async function holdTheCompile(tab) {
+  await tab.evaluateOnNewDocument(() => {
+    const gate = new Promise((resolve) => { window.releaseTheCode = resolve; });
+    for (const name of ['instantiateStreaming', 'instantiate', 'compileStreaming', 'compile']) {
+      const real = WebAssembly[name];
+      if (real) WebAssembly[name] = (...args) => gate.then(() => real.apply(WebAssembly, args));
+    }
+  });
+  return { release: () => tab.evaluate(() => window.releaseTheCode()) };
+}
+
 async function dump(tab) {
   return JSON.parse(await tab.evaluate(() => Module.lumavocDump()));
 }
@@ -155,5 +169,6 @@ async function solveGate(tab, options) {
   }
 }
 
-module.exports = { waitForApp, dump, waitForScene, find, canvasInPage, tapAt, tapOn, tapUntil, storedFileTime,
+module.exports = { waitForApp, holdTheCompile, dump, waitForScene, find, canvasInPage, tapAt, tapOn,
+                   tapUntil, storedFileTime,
                    waitForStored, waitForSaved, solveGate, numberFromWords, kCanvas, kPatience };

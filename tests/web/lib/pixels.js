@@ -47,9 +47,10 @@ function colourSpread(tab, png) {
 }
 
 // The mean absolute difference per channel (0-255) of two pictures, the second scaled to the
-// first's size, and the share of pixels that differ by more than 48 in any channel.
-function difference(tab, pngA, pngB) {
-  return withImages(tab, [pngA, pngB], ([a, b]) => {
+// first's size, and the share of pixels that differ by more than 48 in any channel; over the
+// whole picture, or over `box` ({ x, y, w, h } as shares of the picture's width and height).
+function difference(tab, pngA, pngB, box = { x: 0, y: 0, w: 1, h: 1 }) {
+  return withImages(tab, [pngA, pngB], ([a, b], area) => {
     let target = b;
     if (a.width !== b.width || a.height !== b.height) {
       const c = new OffscreenCanvas(a.width, a.height);
@@ -59,20 +60,27 @@ function difference(tab, pngA, pngB) {
       g.drawImage(src, 0, 0, a.width, a.height);
       target = g.getImageData(0, 0, a.width, a.height);
     }
+    const x0 = Math.round(area.x * a.width);
+    const y0 = Math.round(area.y * a.height);
+    const x1 = Math.min(a.width, Math.round((area.x + area.w) * a.width));
+    const y1 = Math.min(a.height, Math.round((area.y + area.h) * a.height));
     let sum = 0;
     let far = 0;
-    for (let i = 0; i < a.data.length; i += 4) {
-      let worst = 0;
-      for (let k = 0; k < 3; k++) {
-        const d = Math.abs(a.data[i + k] - target.data[i + k]);
-        sum += d;
-        worst = Math.max(worst, d);
+    for (let y = y0; y < y1; y++) {
+      for (let x = x0; x < x1; x++) {
+        const i = (y * a.width + x) * 4;
+        let worst = 0;
+        for (let k = 0; k < 3; k++) {
+          const d = Math.abs(a.data[i + k] - target.data[i + k]);
+          sum += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst > 48) far++;
       }
-      if (worst > 48) far++;
     }
-    const pixels = a.width * a.height;
+    const pixels = (x1 - x0) * (y1 - y0);
     return { mean: sum / (pixels * 3), farShare: far / pixels };
-  });
+  }, box);
 }
 
 module.exports = { colourShare, colourSpread, difference };
