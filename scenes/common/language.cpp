@@ -1,5 +1,6 @@
 #include "scenes/common/language.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace lv {
@@ -30,16 +31,24 @@ const Language& Languages::fromCode(const std::string& code) const {
     return first();
 }
 
-const Language& Languages::fromSystemName(const std::string& name) const {
-    // The language is what comes before the territory, the code set or the modifier:
-    // "ms_MY.UTF-8", "zh-Hant-TW", "zh_CN@pinyin".
-    std::string code;
-    for (const char c : name) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const Language& language : rows_) {
-        if (code == language.systemName) return language;
+const Language& Languages::fromSystemName(const std::string& names) const {
+    // A priority list, colon-separated as the browser's languages come ("fr_FR:ms_MY"): the
+    // first the table has texts for. Each is a locale or a tag, whose language is what comes
+    // before the territory, the code set or the modifier: "ms_MY.UTF-8", "zh-Hant-TW",
+    // "zh_CN@pinyin".
+    std::size_t from = 0;
+    while (from <= names.size()) {
+        const std::size_t end = std::min(names.find(':', from), names.size());
+        std::string code;
+        for (std::size_t i = from; i < end; ++i) {
+            const char c = names[i];
+            if (c == '_' || c == '-' || c == '.' || c == '@') break;
+            code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        for (const Language& language : rows_) {
+            if (!code.empty() && code == language.systemName) return language;
+        }
+        from = end + 1;
     }
     return first();
 }

@@ -50,9 +50,9 @@ class Languages {
     const Language& fromStored(std::optional<double> value) const;
     // The language of a code that Language::code gives; any other code reads as the first.
     const Language& fromCode(const std::string& code) const;
-    // The language of a system language name (a locale or a language tag, any case); the
-    // first for a language without texts and for none.
-    const Language& fromSystemName(const std::string& name) const;
+    // The language of a system language name (a locale or a language tag, any case), or of
+    // the first in a colon-separated list of them that has texts; the first row for none.
+    const Language& fromSystemName(const std::string& names) const;
     // The stored values in words, for a diagnostic: "3, 4 or 5".
     std::string storedValuesText() const;
 

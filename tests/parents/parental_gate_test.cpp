@@ -293,10 +293,30 @@ TEST(ParentalGate, AsksInTheSystemsLanguageWhateverTheChildsLanguage) {
 
 TEST(ParentalGate, TheSystemsLanguageIsReadFromItsLocaleOrTag) {
     const std::pair<const char*, int> names[] = {
-        {"ms_MY.UTF-8", 4}, {"ms", 4},           {"MS-my", 4},     {"zh_CN.UTF-8", 5},
-        {"zh-Hant-TW", 5},  {"zh_CN@pinyin", 5}, {"ZH", 5},        {"en_US.UTF-8", 3},
-        {"C", 3},           {"POSIX", 3},        {"", 3},          {"msa_XX", 3},
-        {"zhx", 3},         {"fr_FR.UTF-8", 3},  {"_ms.UTF-8", 3}, {"@zh", 3},
+        {"ms_MY.UTF-8", 4},
+        {"ms", 4},
+        {"MS-my", 4},
+        {"zh_CN.UTF-8", 5},
+        {"zh-Hant-TW", 5},
+        {"zh_CN@pinyin", 5},
+        {"ZH", 5},
+        {"en_US.UTF-8", 3},
+        {"C", 3},
+        {"POSIX", 3},
+        {"", 3},
+        {"msa_XX", 3},
+        {"zhx", 3},
+        {"fr_FR.UTF-8", 3},
+        {"_ms.UTF-8", 3},
+        {"@zh", 3},
+        // A list, as the browser passes its languages: the first with texts.
+        {"fr_FR:ms_MY", 4},
+        {"de:zh_CN:ms", 5},
+        {"fr:de", 3},
+        {":ms", 4},
+        {"ms:", 4},
+        {"::", 3},
+        {"en_GB:zh", 3},
     };
     for (const auto& [name, language] : names)
         EXPECT_EQ(shippedLanguages().fromSystemName(name).storedValue, language) << name;

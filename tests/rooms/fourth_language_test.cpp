@@ -99,6 +99,12 @@ TEST(FourthLanguage, TheShippedAppReadsTheFourthsStoredValueAsUnknown) {
 
 TEST(FourthLanguage, GrownUpsWhoseSystemSaysItReadItsTexts) {
     FourthLanguageAssets assets;
+    // The second is how the browser names its languages: a list, the first with texts wins.
+    for (const char* system : {"zz_ZZ.UTF-8", "fr_FR:zz_ZZ:ms_MY"}) {
+        TestApp other(
+            {.assets = assets.path(), .userLanguage = system, .languages = &fourLanguages()});
+        EXPECT_EQ(&grownUpLanguage(other.context()), &zedish()) << system;
+    }
     TestApp app(
         {.assets = assets.path(), .userLanguage = "zz_ZZ.UTF-8", .languages = &fourLanguages()});
     const Language& grownUp = grownUpLanguage(app.context());

@@ -343,17 +343,15 @@
     });
   });
 
-  // The grown-ups' texts follow the browser's languages: the first of navigator.languages that
-  // the app has texts for (English, Malay, Chinese: the system names of the table of languages,
-  // scenes/languages/shipped_languages.cpp) becomes LANG, the variable the app reads on every
-  // system; none of them: no LANG, which is English.
+  // The grown-ups' texts follow the browser's languages: all of navigator.languages, in the
+  // browser's order, become LANG as a colon-separated list ("fr_FR:ms_MY"), the variable the
+  // app reads on every system; the app takes the first its table of languages has texts for.
+  // None: no LANG, which is the table's first.
   Module.lumavocSystemLanguage = function (languages) {
-    var list = [].concat(languages || []);
-    for (var i = 0; i < list.length; i++) {
-      var code = String(list[i]).split(/[-_]/)[0].toLowerCase();
-      if (code === 'en' || code === 'ms' || code === 'zh') return String(list[i]).replace(/-/g, '_');
-    }
-    return undefined;
+    var list = [].concat(languages || []).map(function (name) {
+      return String(name).replace(/-/g, '_').replace(/:/g, '');
+    }).filter(function (name) { return name.length > 0; });
+    return list.length ? list.join(':') : undefined;
   };
   Module.preRun.push(function () {
     var languages = typeof navigator === 'object' ? navigator.languages || [navigator.language] : [];
