@@ -124,21 +124,31 @@ test('a child\'s first visits, on a tablet', async (t) => {
     }
     await app.tapUntil(tab, 'Menu', () => JSON.parse(Module.lumavocDump()).scene === 'menu', null,
                        { touch: true });
+    // What the parents' page says of each word, as the grown-up reads it: on a loaded machine a
+    // second question may be answered by the later taps too, so the page is read before the
+    // reload and compared after it.
+    const wordStates = async () => {
+      await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });
+      await app.tapUntil(tab, 'parentButton', has, 'gateQuestion', { touch: true });
+      await app.solveGate(tab, { touch: true });
+      await tab.waitForFunction(has, { timeout: kPatience, polling: 100 }, 'parentProgress');
+      await app.tapUntil(tab, 'parentProgress', has, 'parentWordsFound', { touch: true });
+      const texts = (await app.dump(tab)).elements.map((e) => e.text || '');
+      await app.tapOn(tab, 'parentProgressClose', { touch: true });
+      await tab.waitForFunction(has, { timeout: kPatience, polling: 100 }, 'parentClose');
+      await app.tapOn(tab, 'parentClose', { touch: true });
+      await tab.waitForFunction((id) => !JSON.parse(Module.lumavocDump()).elements
+        .some((e) => e.id === id), { timeout: kPatience, polling: 100 }, 'parentClose');
+      return texts.filter((text) => /^(found |not yet$|Words found:)/.test(text));
+    };
+    const before = await wordStates();
+    assert.ok(before.some((text) => /^found /.test(text)), JSON.stringify(before));
     // What the round wrote may have been stored before the menu came: waiting for a later save
     // would wait for nothing.
     await app.waitForSaved(tab);
     await tab.reload();
     await app.waitForApp(tab);
-    await app.tapUntil(tab, 'infoButton', has, 'parentButton', { touch: true });
-    await app.tapUntil(tab, 'parentButton', has, 'gateQuestion', { touch: true });
-    await app.solveGate(tab, { touch: true });
-    await tab.waitForFunction(has, { timeout: kPatience, polling: 100 }, 'parentProgress');
-    await app.tapUntil(tab, 'parentProgress', has, 'parentWordsFound', { touch: true });
-    const page = await app.dump(tab);
-    const states = page.elements.map((e) => e.text || '').filter((text) => /^found /.test(text));
-    assert.strictEqual(states.length, 1, JSON.stringify(page.elements.map((e) => e.text)));
-    await app.tapOn(tab, 'parentProgressClose', { touch: true });
-    await app.tapOn(tab, 'parentClose', { touch: true });
+    assert.deepStrictEqual(await wordStates(), before);
   });
 
   await t.test('with the network cut, a reload still starts the app', async () => {
