@@ -167,14 +167,29 @@ function rendererShot(work, platform) {
   return fs.readFileSync(file).toString('base64');
 }
 
-// Until the offline cache keeps a picture of a menu whose pictures include `image`.
-function keptMenuShows(tab, name, image) {
-  return tab.waitForFunction(async (file, picture) => {
-    const kept = await caches.match(file);
-    const key = kept && kept.headers.get('X-Lumavoc-Menu');
+// Until the offline cache keeps a picture of a menu whose pictures include `image`. A menu is
+// kept only if it comes to rest while its cloud is still left of the quiz button (else the
+// page keeps nothing rather than a wrong picture), which a loaded machine can miss: the child
+// then goes into the Living Hall and back, and the new menu is another chance.
+async function keptMenuShows(tab, name, image) {
+  const kept = (file, picture) => caches.match(file).then((response) => {
+    const key = response && response.headers.get('X-Lumavoc-Menu');
     return !!key && decodeURIComponent(key).includes(JSON.stringify(picture));
-  }, { timeout: kPatience, polling: 200 }, name, image);
+  });
+  for (let chance = 1; ; chance++) {
+    try {
+      await tab.waitForFunction(kept, { timeout: kMenuChanceMs, polling: 200 }, name, image);
+      return;
+    } catch (e) {
+      if (chance === kMenuChances) throw e;
+    }
+    await app.tapUntil(tab, 'Living Room', () => JSON.parse(Module.lumavocDump()).scene === 'Living Hall');
+    await app.tapUntil(tab, 'Menu', () => JSON.parse(Module.lumavocDump()).scene === 'menu');
+  }
 }
+// A menu's chance is over 20 s after it was made; a minute is patience enough for that.
+const kMenuChanceMs = 60000;
+const kMenuChances = 3;
 
 // Opens the page with its code held, until its poster is on screen: the poster's address and
 // a screenshot of it, and the held code.
