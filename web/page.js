@@ -534,9 +534,13 @@
     });
     shown.observe({ type: 'largest-contentful-paint', buffered: true });
     addEventListener('pointerdown', askForTheCode, { once: true });
-    // It tells within a frame or two of the paint; should it never tell (the page hidden or
-    // left behind another meanwhile), the code still comes.
-    setTimeout(askForTheCode, 1000);
+    // It tells within a frame or two of the paint, but a page hidden or left behind another
+    // meanwhile is told nothing: then the code comes at once, and in any case after a while
+    // that a busy device's report still comes within.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState !== 'visible') askForTheCode();
+    });
+    setTimeout(askForTheCode, 5000);
   };
   if (poster && !poster.hidden && poster.naturalWidth === 0) {
     poster.addEventListener('load', afterPaint);
